@@ -168,7 +168,17 @@ void AudioPlayer::stopThread()
 
 void AudioPlayer::setCurrentPositionFromSession(int pos)
 {
-    feed.placeReadPosition(pos);
+    seekTo(pos, true);
+}
+
+// The position rule; while playing, what sounds fades out and playback
+// goes on from the new place pre-rolled.
+void AudioPlayer::seekTo(std::int64_t frames, bool setPlayStart)
+{
+    PlaybackHold hold(*this);
+    feed.placeReadPosition(frames, setPlayStart);
+    if (!feed.stopped.load())
+        feed.jumpToReadPosition();
 }
 
 int AudioPlayer::getCurrentPosition() const
@@ -233,17 +243,16 @@ int AudioPlayer::feedOnce()
 {
     int pushed = 0;
     // Enough turns to refill the queue after a stream start or a device
-    // period, and to pass a loop jump that makes no block.
+    // period.
     const int maximumTurns = feed.maximumBlocksPerTurn();
     for (int turn = 0; turn < maximumTurns; ++turn) {
         if (!gate.tryEnter())
             break; // the GUI thread holds playback: try again next turn
         const FeedLoop::BlockResult result = feed.feedBlock();
         gate.leaveTried();
-        if (result == FeedLoop::BlockResult::Pushed)
-            ++pushed;
-        else if (result != FeedLoop::BlockResult::Moved)
+        if (result != FeedLoop::BlockResult::Pushed)
             break;
+        ++pushed;
     }
     return pushed;
 }

@@ -295,6 +295,8 @@ private:
     void completeEnd();
     void stopDrainedStream();
     void publishLoop();
+    // The position rule; a move while playing goes through the splice.
+    void seekTo(std::int64_t frames, bool setPlayStart);
     void updateQueueThreshold();
     void restartClock(); // playback (re)starts at display position 0
     void restorePitch();

@@ -29,9 +29,8 @@ void AudioPlayer::play()
     {
         PlaybackHold hold(*this);
         leftJam = leaveRiffAndSongMode();
-        // From the selection start at once, no riff step told any more.
+        // From the selection start, no riff step told any more.
         feed.jam.discardNotices();
-        feed.dropCarriedSound();
         feed.placeReadPosition(feed.loadLoop().start);
         // A start clicks as after a load, whatever beat clicked last before.
         feed.lastClickBeat.store(0);
@@ -39,6 +38,8 @@ void AudioPlayer::play()
         restorePitch();
         if (wasStopped || !feed.feeding.load())
             startStream();
+        else
+            feed.jumpToReadPosition(); // what plays fades out first
     }
     restartClock();
     feed.jam.clearFlashes();
@@ -175,7 +176,7 @@ void AudioPlayer::toBeginning()
 {
     publishLoop();
     const LoopPoints loop = feed.loadLoop();
-    feed.placeReadPosition(loop.selection() ? loop.start : 0);
+    seekTo(loop.selection() ? loop.start : 0, true);
 }
 
 void AudioPlayer::toEnd()
@@ -193,7 +194,7 @@ void AudioPlayer::seekF()
         chain::currentposition.store(feed.length());
         stop();
     } else {
-        chain::currentposition.store(int(target));
+        seekTo(target, false);
     }
 }
 
@@ -202,7 +203,7 @@ void AudioPlayer::seekB()
     if (!hasRecording())
         return;
     const int position = chain::currentposition.load();
-    feed.placeReadPosition(position > seekFrames ? position - seekFrames : 0, false);
+    seekTo(position > seekFrames ? position - seekFrames : 0, false);
 }
 
 void AudioPlayer::loop(bool looped)
@@ -225,7 +226,7 @@ void AudioPlayer::setPlaybackPos(int xPos, int width)
     // Exact, in 64-bit integers: in float the right edge of a recording
     // longer than 2^24 frames lands past its end.
     const std::int64_t x = std::clamp(xPos, 0, width);
-    feed.placeReadPosition(x * feed.length() / width);
+    seekTo(x * feed.length() / width, true);
 }
 
 // The block assembly ramps to a new gain across one block.

@@ -27,7 +27,8 @@ void ClickTrack::reset()
     startAt_ = -1;
 }
 
-int ClickTrack::place(const float* beats, int n, int offset, const StepSplicer::Block& block, int& lastClicked)
+int ClickTrack::place(const float* beats, int n, int offset, const StepSplicer::Block& block, int& lastClicked,
+                      bool start)
 {
     startAt_ = -1;
     if (beats == nullptr || n < minimumBeats)
@@ -50,7 +51,8 @@ int ClickTrack::place(const float* beats, int n, int offset, const StepSplicer::
             }
         }
         for (; k <= n - 2 && heard(k) < end; ++k) {
-            if (k == lastClicked)
+            const bool landedOn = start && p == 0 && heard(k) == piece.timing.first;
+            if (k == lastClicked && !landedOn)
                 continue;
             const double frame = std::ceil(piece.timing.frameOf(heard(k)) - 1e-9);
             startAt_ = piece.at + std::clamp(int(frame), 0, piece.frames - 1);

@@ -60,12 +60,13 @@ FeedLoop::~FeedLoop() = default;
 //  2. After a rewind, the unheard steps that refill the overlap-add.
 //  3. With the beats readable (one access for the whole block): the
 //     block, riff and song stepping included; beat tracking and the click.
-//  4. While the frame to read lies inside the recording: the block made,
-//     assembled and pushed; with a looped selection, a frame heard outside
-//     it goes to its start, and each pass ends exactly at its end (the
-//     splicer cuts there as at a riff jump). At the end of the recording:
-//     loop back, or read the last frames and the overlap-add's tails, then
-//     end playback and let the queue play out.
+//  4. Every start and jump goes through the splicer: what sounds fades
+//     out, the chain pre-rolls at the new place. With looping, the pass
+//     of the selection (or of the whole recording) ends exactly at its
+//     end and the next starts at its start, and a frame heard outside it
+//     goes to its start. Without, at the end of the recording: the last
+//     frames and the overlap-add's tails, then playback ends and the
+//     queue plays out.
 FeedLoop::BlockResult FeedLoop::feedBlock()
 {
     if (!feeding.load() || stopped.load() || length_ <= 0)
@@ -75,23 +76,34 @@ FeedLoop::BlockResult FeedLoop::feedBlock()
     if (queued < 0 || queued >= std::int64_t(threshold_.load()) * kBytesPerStreamFrame)
         return BlockResult::Idle;
 
-    runPendingPreroll();
+    if (runPendingPreroll())
+        jumpPending_ = PendingJump::None;
+    if (jumpPending_ != PendingJump::None) {
+        startBlock_ = jumpPending_ == PendingJump::Start;
+        jumpPending_ = PendingJump::None;
+        splicer_.requestJump(double(chain::currentposition.load()));
+    }
 
-    if (model_ == nullptr)
-        return makeBlock(nullptr, handle);
-    MetaData::BeatsReadAccess access(*model_);
-    return makeBlock(access ? model_ : nullptr, handle);
+    BlockResult result = BlockResult::Idle;
+    if (model_ == nullptr) {
+        result = makeBlock(nullptr, handle);
+    } else {
+        MetaData::BeatsReadAccess access(*model_);
+        result = makeBlock(access ? model_ : nullptr, handle);
+    }
+    startBlock_ = false;
+    return result;
 }
 
-void FeedLoop::runPendingPreroll()
+bool FeedLoop::runPendingPreroll()
 {
     if (prerollSteps_ <= 0)
-        return;
+        return false;
     const int steps = prerollSteps_;
     prerollSteps_ = 0;
     // Only if nobody moved the position since the rewind.
     if (chain::currentposition.loadWord() != prerollWord_)
-        return;
+        return false;
     const int target = chain::currentposition.load();
     const int advance = chainAdvanceFrames();
     const int count = std::min(steps, target / advance);
@@ -101,6 +113,17 @@ void FeedLoop::runPendingPreroll()
             break;
     }
     chain::currentposition.store(target);
+    return true;
+}
+
+StepSplicer::Loop FeedLoop::loopFrames(const LoopPoints& loop) const
+{
+    const int start = loop.selection() ? loop.start : 0;
+    const int end = loop.selection() ? loop.end : length_;
+    // The position rule raises a start below the hop; a loop too short for
+    // that keeps its start.
+    const int placed = start < chain::hop ? start + chain::hop : start;
+    return StepSplicer::Loop{placed < end ? placed : start, end, false};
 }
 
 FeedLoop::BlockResult FeedLoop::makeBlock(const MetaData* readable, StreamHandle handle)
@@ -132,36 +155,24 @@ FeedLoop::BlockResult FeedLoop::makeBlock(const MetaData* readable, StreamHandle
     }
 
     // Signed: a position past the end (a seek there, a long tempo step)
-    // is an end, never a huge remainder.
-    const int position = chain::currentposition.load();
-    const std::int64_t remaining = std::int64_t(length_) - position;
-    const chain::VocoderSwitches switches = chain::vocoderSwitches.load();
-    // The read reaches framesize × the pitch factor frames past the position.
-    const float reach = switches.TSMPSMEnabled ? chain::sanitisedFactor(chain::interpfactor.load()) : 1.0f;
-    const bool inside = double(remaining) > double(reach) * chain::framesize;
-    if (!inside && looping.load()) {
-        // Looping jumps back from here, as it always has.
-        placeReadPosition(loop.selection() ? loop.start : 0);
-        resetPhases();
-        return BlockResult::Moved;
-    }
-    // Past the end: the last frames (read as silence beyond it), then the
-    // tails.
-    if (!inside && remaining <= 0 && tailBlocks_ >= tailBlocksAfterEnd) {
+    // is an end, never a huge remainder. Without looping, the last frames
+    // are read (as silence beyond the end), then the tails, then it ends.
+    const std::int64_t remaining = std::int64_t(length_) - chain::currentposition.load();
+    const bool looped = looping.load();
+    if (!looped && remaining <= 0 && tailBlocks_ >= tailBlocksAfterEnd) {
         endPlayback(loop, handle);
         return BlockResult::Ended;
     }
-    const StepSplicer::Loop wrap{loop.start, loop.end, false};
-    const bool looped = loop.selection() && looping.load();
+    const StepSplicer::Loop wrap = loopFrames(loop);
     const StepSplicer::Block block =
         splicer_.make(outLeft_.data(), outRight_.data(), nullptr, port, looped ? &wrap : nullptr);
     if (block.end != StepSplicer::Block::End::None)
         return BlockResult::Idle;
-    if (block.jumped)
-        playStart.store(loop.start);
+    if (block.wrapped)
+        playStart.store(loop.selection() ? loop.start : 0);
     if (!pushBlock(block, beatsModel, true, handle))
         return BlockResult::Idle;
-    tailBlocks_ = inside || remaining > 0 ? 0 : tailBlocks_ + 1;
+    tailBlocks_ = looped || remaining > 0 ? 0 : tailBlocks_ + 1;
     return BlockResult::Pushed;
 }
 
@@ -171,12 +182,15 @@ bool FeedLoop::pushBlock(const StepSplicer::Block& block, const MetaData* beatsM
                          StreamHandle handle)
 {
     int clicked = -1;
+    const bool start = startBlock_;
     if (beatsModel != nullptr) {
         trackBeats(*beatsModel, block.readPosition, normalPlayback);
         const QVector<float>& beats = beatsModel->beats;
-        int last = block.jumped ? -1 : lastClickBeat.load();
+        // After a jump every beat clicks again; a start keeps the last
+        // click but for the beat it lands on.
+        int last = block.jumped && !start ? -1 : lastClickBeat.load();
         clicked = clicks_.place(beats.constData(), beats.size(), normalPlayback ? beatOffsetSamples.load() : 0,
-                                block, last);
+                                block, last, start);
         lastClickBeat.store(last);
         if (clicked >= 0)
             report(PlaybackEvent::Kind::Click);

@@ -49,7 +49,7 @@ struct LoopPoints
 class FeedLoop
 {
 public:
-    enum class BlockResult { Idle, Pushed, Moved, Ended };
+    enum class BlockResult { Idle, Pushed, Ended };
 
     // The queue the player keeps at least, in frames (4096: 93 ms at
     // 44.1 kHz), whatever the device's period.
@@ -77,10 +77,17 @@ public:
     void moveBeats(int shift);
     // A stream starts: its first frame is silent, the gains start where
     // they are, the push record starts afresh, nothing of the last
-    // playback (a cut chain block, a click's tail) carries over.
+    // playback (a cut chain block, a click's tail) carries over, and the
+    // first block starts at the read position pre-rolled (but for a resume
+    // where the pause left off, which goes on seamlessly).
     void prepareStreamStart();
+    // Playing: the read position was moved (a seek, play again); what
+    // sounds fades out and playback goes on from there pre-rolled, as at
+    // a loop's wrap.
+    void jumpToReadPosition();
     // Riff or song playback starts at recording frame `source`: the chain
-    // pre-rolled there, so the first block is at full weight.
+    // pre-rolled there, so the first block is at full weight (instead of
+    // the stream start's pre-roll at the read position).
     void prerollJamStart(int source);
     // Playback stopped: nothing carries over into an export or a render.
     void dropCarriedSound();
@@ -191,7 +198,11 @@ private:
 
     class PlaybackPort;
 
-    void runPendingPreroll();
+    // True when it ran: the resume goes on seamlessly.
+    bool runPendingPreroll();
+    // The looped selection's frames, or the whole recording's, as the
+    // position rule places its start.
+    StepSplicer::Loop loopFrames(const LoopPoints& loop) const;
     // The block from the read position on; `readable`: the model, when
     // its beats may be read (inside a MetaData::BeatsReadAccess), else
     // null: no riff stepping, beat tracking or click this block.
@@ -237,6 +248,12 @@ private:
     // many unheard steps it renders first.
     std::uint64_t prerollWord_ = 0;
     int prerollSteps_ = 0;
+    // The next block starts at the read position through the splice: a
+    // playback starts there, or it jumps there.
+    enum class PendingJump : std::uint8_t { None, Start, Jump };
+    PendingJump jumpPending_ = PendingJump::None;
+    // The block being made begins a playback.
+    bool startBlock_ = false;
 
     // Frames pushed to the current stream; writer: block maker (inside the gate); reader: GUI tick.
     std::atomic<std::int64_t> framesPushed_{0};

@@ -74,6 +74,13 @@ void FeedLoop::prepareStreamStart()
     framesPushed_.store(0, std::memory_order_relaxed);
     tailBlocks_ = tailBlocksAfterEnd;
     dropCarriedSound();
+    jumpPending_ = PendingJump::Start;
+}
+
+void FeedLoop::jumpToReadPosition()
+{
+    if (jumpPending_ == PendingJump::None)
+        jumpPending_ = PendingJump::Jump;
 }
 
 void FeedLoop::prerollJamStart(int source)
@@ -81,6 +88,7 @@ void FeedLoop::prerollJamStart(int source)
     HeldChainPort port;
     splicer_.reset();
     splicer_.jumpTo(double(source), port);
+    jumpPending_ = PendingJump::None;
 }
 
 void FeedLoop::dropCarriedSound()
@@ -88,6 +96,7 @@ void FeedLoop::dropCarriedSound()
     splicer_.reset();
     clicks_.reset();
     exportsSelection_ = false;
+    jumpPending_ = PendingJump::None;
 }
 
 std::int64_t FeedLoop::playedFrames() const

@@ -21,6 +21,13 @@ int frameAt(double source)
     return int(std::floor(source));
 }
 
+// The frames a looped selection plays; a frame heard outside them goes to
+// its start (the position rule of a loop).
+jamplay::StepWindow loopWindow(const StepSplicer::Loop& loop)
+{
+    return jamplay::StepWindow{loop.start, loop.end};
+}
+
 // The pitch factor of the step playing.
 float playingFactor(const JamStepper& stepper)
 {
@@ -46,6 +53,15 @@ void StepSplicer::reset()
     offset_ = blockFrames;
     expectedPosition_ = std::numeric_limits<std::int64_t>::min();
     sinceJump_ = std::numeric_limits<int>::max();
+    live_ = false;
+    requested_ = false;
+    fadeLeft_ = 0;
+}
+
+void StepSplicer::requestJump(double source)
+{
+    requested_ = true;
+    requestedSource_ = source;
 }
 
 void StepSplicer::jumpTo(double source, JamPort& port)
@@ -63,6 +79,37 @@ void StepSplicer::jumpTo(double source, JamPort& port)
     expectedPosition_ = target;
     nextFirst_ = source;
     sinceJump_ = 0;
+    live_ = false;
+    fadeLeft_ = 0;
+}
+
+void StepSplicer::beginJump(double source, bool wraps, JamPort& port, Block& block)
+{
+    if (fadeLeft_ > 0) {
+        // A fade-out is under way: the jump it ends in goes here instead.
+        fadeTarget_ = source;
+        fadeWraps_ = wraps;
+        return;
+    }
+    if (!live_) {
+        finishJump(source, wraps, port, block);
+        return;
+    }
+    fadeLength_ = timing_.smeared ? smearedFadeOutFrames_ : fadeOutFrames_;
+    fadeLeft_ = fadeLength_;
+    fadeTarget_ = source;
+    fadeWraps_ = wraps;
+    // What sounds goes on from where it was, wherever the position was
+    // put meanwhile.
+    if (expectedPosition_ != std::numeric_limits<std::int64_t>::min())
+        port.moveReadPosition(int(expectedPosition_));
+}
+
+void StepSplicer::finishJump(double source, bool wraps, JamPort& port, Block& block)
+{
+    jumpTo(source, port);
+    block.jumped = true;
+    block.wrapped = block.wrapped || wraps;
 }
 
 double StepSplicer::nextHeard(const JamPort& port) const
@@ -99,13 +146,17 @@ bool StepSplicer::cutAfter(int end, const Stepping& stepping) const
     return next.stepFactor != playingFactor(*stepping.stepper);
 }
 
-// 1. Take a chain block when the last one is used up.
-// 2. With stepping: check the step at the frame heard next. A step taken
+// 1. A jump asked from outside begins (with a loop, to its start when
+//    it lands outside it).
+// 2. While a fade-out before a jump runs: its frames, then the jump.
+// 3. Take a chain block when the last one is used up.
+// 4. With stepping: check the step at the frame heard next. A step taken
 //    is told (at this frame of the block); a jump or a new pitch pre-rolls
-//    the chain at the new step and starts over at 1. A render ends at its
+//    the chain at the new step and starts over. A render ends at its
 //    wrap, playback at the song's end. With a loop instead: a frame
-//    outside it pre-rolls the chain at its start (a render ends there).
-// 3. The piece runs to the end of the block, of the chain's block or of
+//    outside it goes to its start, through a fade-out when something still
+//    sounds (a render ends there).
+// 5. The piece runs to the end of the block, of the chain's block or of
 //    the playing step (the loop), whichever comes first; the fades apply
 //    to it.
 StepSplicer::Block StepSplicer::make(float* left, float* right, const Stepping* stepping, JamPort& port,
@@ -113,11 +164,53 @@ StepSplicer::Block StepSplicer::make(float* left, float* right, const Stepping* 
 {
     using Kind = jamplay::StepCheck::Kind;
     Block block;
+    const bool looped = stepping == nullptr && loop != nullptr;
+    if (requested_) {
+        requested_ = false;
+        const bool outside = looped && !loopWindow(*loop).contains(frameAt(requestedSource_));
+        beginJump(outside ? double(loop->start) : requestedSource_, outside, port, block);
+    }
     int made = 0;
     int steppedAt = -1; // a step was taken at this output frame
     int wrappedAt = -1; // the loop jumped back at this output frame
     bool first = true;
+    const auto takeChainBlock = [&]() {
+        if (stagedLeft() == 0 && !stage(port)) {
+            block.end = Block::End::ChainBusy;
+            return false;
+        }
+        if (first) {
+            block.readPosition = position_ + int(std::lround(offset_ * timing_.step));
+            first = false;
+        }
+        return true;
+    };
     while (made < blockFrames) {
+        if (fadeLeft_ > 0) {
+            // What sounded before the jump, fading out; no step or click
+            // starts in it.
+            if (!takeChainBlock())
+                break;
+            const int run = std::min({blockFrames - made, stagedLeft(), fadeLeft_});
+            const float* fromLeft = left_.data() + offset_;
+            const float* fromRight = right_.data() + offset_;
+            for (int i = 0; i < run; ++i) {
+                float gain = float(fadeLeft_ - i) / float(fadeLength_);
+                if (sinceJump_ < fadeInFrames_)
+                    gain *= float(sinceJump_ + 1) / float(fadeInFrames_);
+                if (sinceJump_ < std::numeric_limits<int>::max())
+                    ++sinceJump_;
+                left[made + i] = fromLeft[i] * gain;
+                right[made + i] = fromRight[i] * gain;
+            }
+            offset_ += run;
+            made += run;
+            fadeLeft_ -= run;
+            if (fadeLeft_ == 0)
+                finishJump(fadeTarget_, fadeWraps_, port, block);
+            continue;
+        }
+
         // What the next frame sounds, before a chain block is made for it:
         // a step may jump away first.
         const double heard = stagedLeft() > 0 ? timing_.sourceAt(offset_) : nextHeard(port);
@@ -151,8 +244,8 @@ StepSplicer::Block StepSplicer::make(float* left, float* right, const Stepping* 
                     if (check.kind == Kind::Step) {
                         steppedAt = made;
                         if (check.jumpTo >= 0 || pitchChanged) {
-                            jumpTo(double(check.jumpTo >= 0 ? check.jumpTo : check.window.first), port);
-                            block.jumped = true;
+                            finishJump(double(check.jumpTo >= 0 ? check.jumpTo : check.window.first), false, port,
+                                       block);
                             continue;
                         }
                     }
@@ -161,7 +254,7 @@ StepSplicer::Block StepSplicer::make(float* left, float* right, const Stepping* 
             }
             inStep = window.contains(frameAt(heard));
         } else if (loop != nullptr) {
-            window = jamplay::StepWindow{loop->start, loop->end};
+            window = loopWindow(*loop);
             if (!window.contains(frameAt(heard))) {
                 if (loop->endAtWrap) {
                     block.end = Block::End::Wrapped;
@@ -171,22 +264,15 @@ StepSplicer::Block StepSplicer::make(float* left, float* right, const Stepping* 
                 // the block plays on rather than spin.
                 if (wrappedAt != made) {
                     wrappedAt = made;
-                    jumpTo(double(loop->start), port);
-                    block.jumped = true;
+                    beginJump(double(loop->start), true, port, block);
                     continue;
                 }
             }
             inStep = window.contains(frameAt(heard));
         }
 
-        if (stagedLeft() == 0 && !stage(port)) {
-            block.end = Block::End::ChainBusy;
+        if (!takeChainBlock())
             break;
-        }
-        if (first) {
-            block.readPosition = position_ + int(std::lround(offset_ * timing_.step));
-            first = false;
-        }
         int run = std::min(blockFrames - made, stagedLeft());
         if (inStep) {
             toEnd = std::max(1, int(std::ceil((double(window.end) - heard) / timing_.step - 1e-9)));
@@ -209,6 +295,8 @@ StepSplicer::Block StepSplicer::make(float* left, float* right, const Stepping* 
             left[made + i] = fromLeft[i] * gain;
             right[made + i] = fromRight[i] * gain;
         }
+        // A piece that ran to the end of its fade-out leaves silence.
+        live_ = !(fadeOut && run == toEnd);
         if (block.pieceCount < maxPieces) {
             block.pieces[size_t(block.pieceCount)] =
                 Piece{made, run, BlockTiming{heard, timing_.step, timing_.smeared}};

@@ -17,7 +17,9 @@
 //   3. the new step's first ms fades in.
 // A looped selection in normal playback wraps the same way: its pass ends
 // at the selection's end frame, faded, and the next starts at its start,
-// pre-rolled. Without stepping or a loop it passes the chain's blocks
+// pre-rolled. Every other start and jump takes the same road (requestJump):
+// what sounds fades out over the same few ms, then the chain pre-rolls at
+// the new place. Without stepping or a loop it passes the chain's blocks
 // through, after the rest of a block a cut left.
 //
 // Threads: one thread at a time, through a JamPort: the playback thread
@@ -62,15 +64,18 @@ public:
         End end = End::None;
         int pieceCount = 0;
         std::array<Piece, maxPieces> pieces{};
-        // A step jumped or changed its pitch in this block.
+        // A step jumped or changed its pitch in this block, or the block
+        // started or jumped to a new place.
         bool jumped = false;
+        // A loop's pass began again at its start.
+        bool wrapped = false;
         // The read position that makes the block's frame 0.
         int readPosition = 0;
     };
 
-    // A looped selection: recording frames [start, end), start < end. A
-    // frame heard outside it jumps to its start; a render of it ends
-    // instead.
+    // A looped selection (or the whole recording): recording frames
+    // [start, end), start < end. A frame heard outside it jumps to its
+    // start; a render of it ends instead.
     struct Loop
     {
         int start = 0;
@@ -96,16 +101,25 @@ public:
     // A start or a jump: pre-rolls the chain so that the next block starts
     // by sounding recording frame `source`, at full weight.
     void jumpTo(double source, JamPort& port);
+    // A start or a jump asked from outside (play, a seek): the next make()
+    // fades out what sounds, if anything, and goes on from `source`
+    // pre-rolled; with a looped selection, from its start when `source`
+    // lies outside it.
+    void requestJump(double source);
 
     // One block of up to a hop into left and right; `stepping` null for
-    // normal playback, `loop` null without a looped selection (a riff or
-    // the song ignores it).
+    // normal playback, `loop` null without looping (a selection, or the
+    // whole recording; a riff or the song ignores it).
     Block make(float* left, float* right, const Stepping* stepping, JamPort& port, const Loop* loop = nullptr);
 
 private:
     // The recording frame the next chain block would sound first.
     double nextHeard(const JamPort& port) const;
     bool stage(JamPort& port);
+    // A jump to `source` made in the block being made: at once when nothing
+    // sounds, else after the fade-out of what sounds.
+    void beginJump(double source, bool wraps, JamPort& port, Block& block);
+    void finishJump(double source, bool wraps, JamPort& port, Block& block);
     int stagedLeft() const { return blockFrames - offset_; }
     // The step ending at `end` is followed by a jump, a pitch change or
     // the end of a render.
@@ -127,4 +141,16 @@ private:
     double nextFirst_ = 0.0;
     // Output frames since the last jump (the fade-in).
     int sinceJump_ = std::numeric_limits<int>::max();
+    // Something sounds: frames went out since the last jump, and the last
+    // of them was not the end of a fade-out.
+    bool live_ = false;
+    // A jump asked for by requestJump, not yet begun.
+    bool requested_ = false;
+    double requestedSource_ = 0.0;
+    // A fade-out under way before a jump: frames left, its length, where
+    // the jump goes and whether it begins a loop's pass.
+    int fadeLeft_ = 0;
+    int fadeLength_ = 1;
+    double fadeTarget_ = 0.0;
+    bool fadeWraps_ = false;
 };

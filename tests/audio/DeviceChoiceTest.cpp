@@ -106,8 +106,11 @@ TEST_P(DeviceSwitch, StartsNothingAndGoesOnFromTheReadPosition)
     }
     ASSERT_GT(rig.probe->pushes.size(), pushesBefore);
     const ProbeOutput::Push& next = rig.probe->pushes[pushesBefore];
-    EXPECT_EQ(next.positionAfter, position + chain::hop) << "goes on from the read position";
-    if (next.stream != streamBefore) {
+    // A new stream starts by sounding the recording from the read position
+    // (a block read at P sounds it from P + 1); the same one goes on.
+    const bool restarted = next.stream != streamBefore;
+    EXPECT_EQ(next.positionAfter, position - (restarted ? 1 : 0) + chain::hop) << "goes on from the read position";
+    if (restarted) {
         EXPECT_EQ(next.frames[0], 0.0f) << "a new stream starts silent";
     }
     EXPECT_EQ(rig.output->state(next.stream), StreamState::Playing);

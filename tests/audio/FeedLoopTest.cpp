@@ -167,10 +167,12 @@ struct LoopCase
     int selectionStart;
     int selectionEnd;
     bool looping;
-    int firstStep; // where playback starts
-    // Recording frames a step sounds first (a step at P sounds from P + 1
-    // with the tools off): none before the lowest, none at or after the
-    // highest (0: the end of the recording), and after a jump the target.
+    // Where playback starts: the step that sounds the start first (a step
+    // at P sounds from P + 1 with the tools off).
+    int firstStep;
+    // Recording frames a step sounds first: none before the lowest, none
+    // at or after the highest (0: the end of the recording), and after a
+    // jump the target.
     int lowestStep;
     int highestStep;
     int jumpTarget;
@@ -208,9 +210,6 @@ TEST_P(Looping, StepsStayWhereTheLoopKeepsThem)
         }
         ASSERT_GE(sounds, c.lowestStep);
         ASSERT_LT(sounds, highest);
-        if (c.looping) {
-            ASSERT_GT(c.frames - start, chain::framesize) << "a loop reads inside the recording";
-        }
         if (i > 0 && sounds == c.jumpTarget)
             ++jumps;
         maximum = std::max(maximum, start);
@@ -219,7 +218,7 @@ TEST_P(Looping, StepsStayWhereTheLoopKeepsThem)
         EXPECT_GE(jumps, 2) << "expected several passes";
     } else {
         EXPECT_GT(maximum, c.selectionEnd) << "stopped at the selection end";
-        EXPECT_EQ(rig.player->getCurrentPosition(), c.firstStep);
+        EXPECT_EQ(rig.player->getCurrentPosition(), c.selectionStart) << "back at the selection start";
     }
     EXPECT_EQ(rig.player->isPlaying(), c.endsPlaying);
 }
@@ -227,10 +226,11 @@ TEST_P(Looping, StepsStayWhereTheLoopKeepsThem)
 INSTANTIATE_TEST_SUITE_P(
     Selections, Looping,
     ::testing::Values(
-        LoopCase{"looped_selection", 200000, 40000, 80000, true, 40000, 40000, 80000, 40000, true},
-        LoopCase{"looped_selection_below_the_hop", 200000, 100, 30000, true, 1124, 100, 30000, 100, true},
-        LoopCase{"loop_without_selection", 60000, 0, 0, true, chain::hop, chain::hop + 1, 0, chain::hop + 1, true},
-        LoopCase{"selection_without_loop_plays_past_it", 100000, 20000, 40000, false, 20000, 20001, 0, -1, false}),
+        LoopCase{"looped_selection", 200000, 40000, 80000, true, 39999, 40000, 80000, 40000, true},
+        // Its passes start where the position rule puts its start.
+        LoopCase{"looped_selection_below_the_hop", 200000, 100, 30000, true, 1123, 1124, 30000, 1124, true},
+        LoopCase{"loop_without_selection", 60000, 0, 0, true, chain::hop - 1, chain::hop, 0, chain::hop, true},
+        LoopCase{"selection_without_loop_plays_past_it", 100000, 20000, 40000, false, 19999, 20000, 0, -1, false}),
     RowName());
 
 // ---------------------------------------------------------------------------

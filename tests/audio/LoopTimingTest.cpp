@@ -5,9 +5,8 @@
 // first burst at full weight; the metronome keeps the beats' intervals
 // across the wrap; the exported selection is exactly its frames; and a
 // riff's first step is as long as its others.
-#include "HeardSignals.h"
+#include "BurstGrid.h"
 #include "JamFakes.h"
-#include "MetronomeClick.h"
 #include "RowName.h"
 
 #include <gtest/gtest.h>
@@ -19,141 +18,9 @@
 #include <vector>
 
 using namespace player_test;
+using namespace burst_grid;
 
 namespace {
-
-constexpr int beatCount = 24;
-constexpr int loopFirstBeat = 8;
-
-// A beat and the ones 1, 2, 4 or 7 later at least 1200 Hz apart, so that
-// a short burst's spread does not read as the one after a loop's end.
-double burstHz(int beat)
-{
-    return 500.0 + 400.0 * double((4 * beat) % 11);
-}
-
-int firstBeatAt(int rateHz)
-{
-    return rateHz / 2;
-}
-
-// A burst of its own frequency on every beat, decayed well before the next.
-TestRecording burstRecording(int rateHz, int spacing)
-{
-    const int first = firstBeatAt(rateHz);
-    std::vector<float> x(size_t(first + (beatCount + 1) * spacing), 0.0f);
-    for (int b = 0; b < beatCount; ++b)
-        synth::addToneBurst(x, rateHz, first + b * spacing, burstHz(b), 0.5f, 15.0, 100.0);
-    return TestRecording{x, x};
-}
-
-struct LoopCase
-{
-    const char* name;
-    int rateHz;
-    int spacing; // frames per beat
-    int beats;   // in the loop
-    float tempo; // the tempo tool's factor, 1: off
-    int semitones;
-    int passes;
-};
-
-std::ostream& operator<<(std::ostream& os, const LoopCase& c)
-{
-    return os << c.name;
-}
-
-// The grid's length of silence: what sounds is the metronome.
-TestRecording silentGrid(const LoopCase& c)
-{
-    const size_t frames = size_t(firstBeatAt(c.rateHz) + (beatCount + 1) * c.spacing);
-    return TestRecording{std::vector<float>(frames), std::vector<float>(frames)};
-}
-
-double pitchOf(const LoopCase& c)
-{
-    return std::pow(2.0, c.semitones / 12.0);
-}
-
-// A player on the grid with the row's tools on.
-struct LoopRig
-{
-    explicit LoopRig(const LoopCase& c, TestRecording recording) : rig(std::move(recording), c.rateHz)
-    {
-        rig.model.handOver(evenBeats(beatCount, float(firstBeatAt(c.rateHz)), float(c.spacing)));
-        if (c.tempo != 1.0f) {
-            rig.player->setHop(c.tempo);
-            rig.player->activateTempo(false);
-        }
-        if (c.semitones != 0) {
-            rig.player->setInterp(float(pitchOf(c)));
-            rig.player->activatePitch(false);
-        }
-        start = firstBeatAt(c.rateHz) + loopFirstBeat * c.spacing;
-        end = start + c.beats * c.spacing;
-        rig.setSelection(start, end);
-    }
-
-    // The metronome on, at half its gain.
-    void click()
-    {
-        const auto& beep = metronomeClick();
-        rig.player->initBeep(beep.data(), beep.data(), int(beep.size()));
-        rig.player->setMetroVolume(50);
-    }
-
-    // Output frames per recording frame, as the chain advances.
-    double stretch() const { return double(chain::hop) / double(stepAdvance()); }
-
-    // The left channel pushed while looping, until `frames` were pushed.
-    std::vector<float> loop(int frames)
-    {
-        std::vector<float> out;
-        out.reserve(size_t(frames) + 8 * chain::hop);
-        rig.player->loop(true);
-        rig.player->play();
-        while (int(out.size()) < frames && rig.player->isPlaying()) {
-            rig.turnAndTick(20.0);
-            // Taken as it comes: a hundred passes would hold every block twice.
-            for (const ProbeOutput::Push& push : rig.probe->pushes) {
-                for (size_t f = 0; f < push.frames.size() / 2; ++f)
-                    out.push_back(push.frames[2 * f]);
-            }
-            rig.probe->pushes.clear();
-        }
-        return out;
-    }
-
-    // The selection exported, block by block as the exporter takes them.
-    std::vector<float> exportSelection()
-    {
-        std::vector<float> out;
-        rig.player->startSelectionExport(start, end);
-        for (int b = 0; b < 10000; ++b) {
-            const bool ended = rig.player->processAudioFrame();
-            out.insert(out.end(), rig.player->exportLeft.begin(), rig.player->exportLeft.end());
-            if (ended)
-                break;
-        }
-        return out;
-    }
-
-    Rig rig;
-    int start = 0;
-    int end = 0;
-};
-
-// Where a burst starts: its first frame at half the loudest in the window.
-int onsetNear(const std::vector<float>& x, int expected, int rateHz)
-{
-    return heard::onsetIn(x, expected - rateHz / 40, rateHz / 20, 0.5f);
-}
-
-// The level of beat b's burst over 20 ms from `at` in the output.
-double burstLevel(const std::vector<float>& x, int at, int beat, const LoopCase& c)
-{
-    return heard::levelAt(x, at, c.rateHz / 50, c.rateHz, burstHz(beat) * pitchOf(c));
-}
 
 class TransportLoop : public ::testing::TestWithParam<LoopCase>
 {

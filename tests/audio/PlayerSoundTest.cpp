@@ -440,6 +440,73 @@ TEST(ServerPlayer, LoopedSelectionPlaysExactlyItsFrames)
     });
 }
 
+// A looped two-beat selection played, stopped, then played again with the
+// Play button: the first frame heard is the selection's first, and the
+// first 30 ms sound at the level of the rest (the constant right channel
+// of the position signal), not fading in.
+TEST(ServerPlayer, StopThenPlayStartsWithTheWholeFirstBeat)
+{
+    constexpr int loopStart = 60000;
+    constexpr int loopEnd = loopStart + 44096;
+    runTries([&](Try& t) {
+        ServerRig rig;
+        rig.start();
+        if (t.failedFatally())
+            return;
+        const int frames = 4 * kRate;
+        rig.load(capture::positionSignal(frames));
+        int start = loopStart;
+        int end = loopEnd;
+        rig.player->initLoop(&start, &end);
+        rig.player->loopPointsChanged();
+        rig.player->loop(true);
+        rig.player->play();
+        QTest::qWait(700);
+        rig.player->stop();
+        ASSERT_FALSE(rig.player->isPlaying());
+        // What the server still held of it goes by unheard.
+        QTest::qWait(800);
+        rig.startListening();
+        QTest::qWait(200);
+        rig.player->pause(); // the Play button
+        ASSERT_TRUE(rig.player->isPlaying());
+        QTest::qWait(600);
+        rig.player->stop();
+        const std::vector<float> heard = rig.listener->stop();
+
+        const capture::Span sound = capture::soundSpan(heard, kSounding);
+        ASSERT_FALSE(sound.empty()) << "nothing heard";
+        const capture::PositionTrack track = capture::trackPositions(heard, frames, kSounding, kFrameTolerance);
+        EXPECT_NEAR(track.first, loopStart, 64.0) << "the first frame heard: " << describe(track);
+        // The right channel's mean level over 10 ms from `from`.
+        const auto level = [&heard](std::int64_t from) {
+            double sum = 0.0;
+            const int n = kRate / 100;
+            for (int i = 0; i < n; ++i)
+                sum += std::fabs(heard[size_t(2 * (from + i) + 1)]);
+            return sum / n;
+        };
+        const double steady = level(sound.first + kRate / 5);
+        ASSERT_GT(steady, 0.1);
+        std::vector<capture::Span> gaps;
+        for (const capture::Span& run : capture::silentRuns(heard, sound, kSounding))
+            if (run.first < sound.first + kRate / 4)
+                gaps.push_back(run);
+        // A gap in the first quarter second is the machine's only with its evidence.
+        t.stallProne(sound_tries::judgeGaps(rig.evidence(gaps)), [&] {
+            EXPECT_TRUE(gaps.empty()) << describe(gaps);
+            for (int w = 0; w < 3; ++w) {
+                const double db = 20.0 * std::log10(level(sound.first + w * kRate / 100) / steady);
+                EXPECT_NEAR(db, 0.0, 1.0) << "ms " << 10 * w << " to " << 10 * (w + 1);
+            }
+        });
+        std::cout << "[ measured ] first frame heard " << track.first << " (loop start " << loopStart
+                  << "); first 10, 20, 30 ms against the rest: " << 20.0 * std::log10(level(sound.first) / steady)
+                  << ", " << 20.0 * std::log10(level(sound.first + kRate / 100) / steady) << ", "
+                  << 20.0 * std::log10(level(sound.first + kRate / 50) / steady) << " dB\n";
+    });
+}
+
 // Tempo and pitch on a sine: the heard tone has the pitch asked for and
 // lasts the recording's length over the tempo.
 struct ToolCase
