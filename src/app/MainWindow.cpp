@@ -97,6 +97,8 @@ void MainWindow::startTonbrook()
     audioOutput = AudioOutput::create();
     audioPlayer = new AudioPlayer(*audioOutput);
     metaDataThread = new MetaDataThread(nullptr);
+    // A later start's file that waited for the analysis opens after it.
+    connect(metaDataThread, &QThread::finished, this, &MainWindow::takeWaitingHandOver);
     audioRelocated = false;
 
     initWidgets();

@@ -13,10 +13,13 @@
 //
 // Re-entry: decoding and drawing let pending events run, so a user can
 // reach any entry while a recording opens. One busy flag, held for the
-// whole of open(), makes every entry return at once meanwhile.
+// whole of open(), makes every entry return at once meanwhile; only a
+// later start's request waits (the last one), and opens once the window
+// is free again.
 #pragma once
 
 #include "AudioExporter.h"
+#include "FileRoutes.h"
 #include "RecordingDecoding.h"
 #include "ShellDialogs.h"
 #include "ShortcutActions.h"
@@ -30,7 +33,6 @@
 #include <functional>
 #include <memory>
 
-struct FileRoute;
 struct SessionViews;
 namespace session {
 enum class ReadStatus;
@@ -80,9 +82,15 @@ public:
     // window; closing the window lets go of it, so that a relaunch runs.
     void listenTo(SingleInstance* instance);
     // A later start's request: the window comes to the front, and the file
-    // opens by the road of an open-file event (the same busy rules); a
-    // name no way in takes gets the command line's box.
+    // opens by the road of an open-file event; a name no way in takes gets
+    // the command line's box (printed instead while a box or an opening is
+    // under way). A file asked for replaces the command line's own while
+    // that waits for its timer. While a recording opens, its analysis runs
+    // or an earlier request is still being handled, the file waits and
+    // opens afterwards; a later request replaces a waiting one.
     void takeHandOver(const FileRoute& route);
+    // The file a later start asked for that waits its turn; empty for none.
+    QString waitingHandOver() const;
 
     // What tests and the benchmark look at.
     const DecodedRecording& recording() const { return record; }
@@ -158,17 +166,22 @@ private:
     // The wiring test checks every connection by the private slots' names.
     friend class WiringProbe;
 
-    // Holds the busy flag for one entry's run.
+    // Holds the busy flag for one entry's run; a request that waited for
+    // it is taken up once it ends.
     class BusyScope
     {
     public:
-        explicit BusyScope(bool& flag) : m_flag(flag) { m_flag = true; }
-        ~BusyScope() { m_flag = false; }
+        explicit BusyScope(MainWindow& window) : m_window(window) { m_window.busy = true; }
+        ~BusyScope()
+        {
+            m_window.busy = false;
+            m_window.scheduleWaitingHandOver();
+        }
         BusyScope(const BusyScope&) = delete;
         BusyScope& operator=(const BusyScope&) = delete;
 
     private:
-        bool& m_flag;
+        MainWindow& m_window;
     };
 
     void startTonbrook();
@@ -212,6 +225,11 @@ private:
     void loadOrAnalyse(const QString& fn);
     void setFileActionsForNoRecording();
     void shutDown();
+
+    // A later start's request now, unless the window is not free for it.
+    bool freeForHandOver() const;
+    void scheduleWaitingHandOver();
+    void takeWaitingHandOver();
 
     QString baseTitle = QStringLiteral("Tonbrook");
     TabWidget* tabWidget = nullptr;
@@ -257,4 +275,9 @@ private:
     std::function<QStringList()> cdRoots;
     SingleInstance* singleInstance = nullptr;
     bool busy = false;
+    // A later start's request is being handled (its opening, or its box).
+    bool handingOver = false;
+    // The last request that could not be taken when it came; none with
+    // an empty path.
+    FileRoute waitingRoute;
 };

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 
 #include "FileRoutes.h"
+#include "MetaDataThread.h"
 #include "RecentFiles.h"
 #include "SingleInstance.h"
 
@@ -16,6 +17,10 @@
 #include <QFileOpenEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -81,25 +86,58 @@ void MainWindow::takeHandOver(const FileRoute& route)
     // Nothing named, or a request its sender withdrew: to the front only.
     if (route.path.isEmpty())
         return;
-    if (busy) {
-        SingleInstance::reportNotOpened(route.path, "a recording is opening");
+    if (route.kind == FileKind::Refused) {
+        // One box at a time; the later start has said so on its side.
+        if (busy || handingOver) {
+            SingleInstance::reportNotOpened(route.path, "it is not a file Tonbrook opens");
+            return;
+        }
+        const QScopedValueRollback<bool> handling(handingOver, true);
+        dialogs->information(this, tr("Cannot load file"), tr(unsupportedText));
+        scheduleWaitingHandOver();
         return;
     }
-    switch (route.kind) {
-    case FileKind::Audio:
-    case FileKind::Session: {
+    // The file asked for last is the one shown: the command line's own,
+    // still waiting for its timer, is not opened over it.
+    startupTimer->stop();
+    if (!freeForHandOver()) {
+        if (!waitingRoute.path.isEmpty())
+            SingleInstance::reportNotOpened(waitingRoute.path, "a later request replaced it");
+        waitingRoute = route;
+        return;
+    }
+    {
         // Linux sends no open-file events: a later start stands in for one.
-        // Sent, not posted: a box the opening shows is on screen while this
-        // request is still being handled, so a later one does not open its
-        // own box over it.
+        // Sent, not posted: the request counts as handled until the opening
+        // and any box it brings up are done.
+        const QScopedValueRollback<bool> handling(handingOver, true);
         QFileOpenEvent event(route.path);
         QCoreApplication::sendEvent(qApp, &event);
-        break;
     }
-    case FileKind::Refused:
-        dialogs->information(this, tr("Cannot load file"), tr(unsupportedText));
-        break;
-    }
+    scheduleWaitingHandOver();
+}
+
+QString MainWindow::waitingHandOver() const
+{
+    return waitingRoute.path;
+}
+
+bool MainWindow::freeForHandOver() const
+{
+    return !busy && !handingOver && !metaDataThread->isRunning();
+}
+
+void MainWindow::scheduleWaitingHandOver()
+{
+    if (!waitingRoute.path.isEmpty())
+        QTimer::singleShot(0, this, &MainWindow::takeWaitingHandOver);
+}
+
+void MainWindow::takeWaitingHandOver()
+{
+    if (waitingRoute.path.isEmpty() || !freeForHandOver())
+        return;
+    takeHandOver(std::exchange(waitingRoute, FileRoute{}));
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -54,7 +54,7 @@ int MainWindow::open(QString fn, bool /*isCDTrack*/)
 {
     if (busy)
         return 1;
-    BusyScope scope(busy);
+    BusyScope scope(*this);
 
     if (metaDataThread->isRunning()) {
         dialogs->warning(this, tr("Cannot load file"),

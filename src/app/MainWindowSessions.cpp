@@ -207,7 +207,7 @@ void MainWindow::exportAudioMP3(bool selection)
     {
         // The render lets events run at every percent: nothing the user
         // does, and no entry a timer fires, may start anything meanwhile.
-        BusyScope scope(busy);
+        BusyScope scope(*this);
         InputBlocker blocker;
         AudioExporter exporter(exportTargets(), record.sampleRate, record.sampleCount,
                                pathsManager->getFileName());
@@ -249,7 +249,7 @@ void MainWindow::exportRender(AudioExporter::Kind kind, const QString& title)
     const QString path = AudioExporter::target(kind, chosen, QString()).path;
     AudioExporter::Result result;
     {
-        BusyScope scope(busy);
+        BusyScope scope(*this);
         AudioExporter exporter(exportTargets(), record.sampleRate, record.sampleCount,
                                pathsManager->getFileName());
         result = kind == AudioExporter::Kind::Riff ? exporter.exportRiff(path) : exporter.exportSong(path);

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -273,20 +272,9 @@ void SingleInstance::announce(const FileRoute& route)
 {
     if (ready_)
         QMetaObject::invokeMethod(
-            this, [this, route] { deliver(route); }, Qt::QueuedConnection);
+            this, [this, route] { emit requested(route); }, Qt::QueuedConnection);
     else
         held_.append(route);
-}
-
-void SingleInstance::deliver(const FileRoute& route)
-{
-    if (delivering_ && !route.path.isEmpty()) {
-        reportNotOpened(route.path, "an earlier request is still being answered");
-        emit requested(FileRoute{});
-        return;
-    }
-    const QScopedValueRollback<bool> delivering(delivering_, true);
-    emit requested(route);
 }
 
 void SingleInstance::setReady()

@@ -70,10 +70,10 @@ public:
 signals:
     // A later start's request: a file or session to open, a name no way in
     // takes (Refused with its path), or nothing (Refused, empty path: to the
-    // front only). One at a time: while the receiver still handles one (a
-    // box it shows runs the events), a later request is announced as
-    // nothing named, and its path printed on stderr. A request whose sender
-    // gave up is announced as nothing named too.
+    // front only). Every confirmed request is announced, also while the
+    // receiver still handles an earlier one (a box it shows, or a decode,
+    // runs the events): the receiver decides what waits. A request whose
+    // sender gave up is announced as nothing named.
     void requested(const FileRoute& route);
 
 private:
@@ -88,7 +88,6 @@ private:
     // was never confirmed is withdrawn.
     void close(QLocalSocket* socket);
     void announce(const FileRoute& route);
-    void deliver(const FileRoute& route);
     Role handOver(const FileRoute& route, int timeoutMs);
 
     QString folder_;
@@ -99,5 +98,4 @@ private:
     std::vector<std::unique_ptr<Connection>> connections_;
     QList<FileRoute> held_;
     bool ready_ = false;
-    bool delivering_ = false;
 };

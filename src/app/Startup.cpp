@@ -134,12 +134,14 @@ QList<QTranslator*> installTranslators(const QString& code)
     return installed;
 }
 
-QString handOverMessage(SingleInstance::Role role)
+QString handOverMessage(SingleInstance::Role role, const FileRoute& route)
 {
     // The window acts on a request only once its sender has confirmed,
     // which a sender that gave up never does.
     if (role == SingleInstance::Role::NoAnswer)
         return QStringLiteral("Tonbrook is running but did not answer: nothing was opened.");
+    if (role == SingleInstance::Role::HandedOver && route.kind == FileKind::Refused && !route.path.isEmpty())
+        return QStringLiteral("%1 is not a file Tonbrook opens: nothing was opened.").arg(route.path);
     return QString();
 }
 
@@ -157,12 +159,14 @@ int main_(int argc, char** argv, const StartupObserver& onShown)
     // One window per user: a later start hands its file to the running one
     // and leaves before it reads or writes any setting.
     SingleInstance instance(SingleInstance::userFolder());
-    const SingleInstance::Role role = instance.start(handOverRoute());
+    const FileRoute route = handOverRoute();
+    const SingleInstance::Role role = instance.start(route);
     if (role == SingleInstance::Role::HandedOver || role == SingleInstance::Role::NoAnswer) {
-        const QString message = handOverMessage(role);
-        if (!message.isEmpty())
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-        return role == SingleInstance::Role::HandedOver ? 0 : 1;
+        const QString message = handOverMessage(role, route);
+        if (message.isEmpty())
+            return 0;
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
     }
 
     {

@@ -41,10 +41,12 @@ QList<QTranslator*> installTranslators(const QString& code);
 // Sets the environment variable the application needs for itself.
 void setStartupEnvironment();
 
-// What a later start says on stderr about its hand-over: empty when the
-// running window took the request (it opens it, or says why not), the
-// reason nothing was opened otherwise.
-QString handOverMessage(SingleInstance::Role role);
+// What a later start says on stderr about its hand-over of route: empty
+// when the running window took a file it opens (now, or once what it
+// opens meanwhile is done), the reason nothing was opened otherwise: the
+// window did not answer, or the file is one no way in takes (the window
+// shows its box too). The start exits non-zero whenever it says anything.
+QString handOverMessage(SingleInstance::Role role, const FileRoute& route);
 
 // Called once the main window is shown, before the event loop runs: the
 // end-to-end test drives the application from there.
@@ -53,6 +55,7 @@ using StartupObserver = std::function<void(MainWindow&)>;
 // The application set-up after main: returns the event loop's exit code
 // once the window has closed and the player, the analysis and the output
 // have shut down. When the user's window already runs, hands it the
-// command line's file instead and returns at once: 0 when it took the
-// file, 1 when it did not answer.
+// command line's file instead and returns at once: 0 when the window took
+// a file it opens (or nothing was named), 1 when it did not answer or the
+// file is not supported.
 int main_(int argc, char** argv, const StartupObserver& onShown = {});

@@ -71,6 +71,10 @@ QJsonObject shown(MainWindow& window)
     state["session"] = window.paths()->getSessionFileName();
     state["analysing"] = window.analysisThread()->isRunning();
     state["busy"] = window.isBusy();
+    state["waiting"] = window.waitingHandOver();
+    // The command line's own file still waits for its timer.
+    auto* startTimer = window.findChild<QTimer*>("startupLoadTimer");
+    state["startup"] = startTimer != nullptr && startTimer->isActive();
     return state;
 }
 

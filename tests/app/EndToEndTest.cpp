@@ -8,6 +8,7 @@
 #include "ShellTestSupport.h"
 
 #include "FileNameCodec.h"
+#include "RowName.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -16,6 +17,9 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTextCodec>
+#include <QThread>
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -101,11 +105,12 @@ TEST_F(ShellTest, TheApplicationOpensAnalysesPlaysAndReadsItsCacheOnTheNextStart
 class RunningWindow
 {
 public:
-    explicit RunningWindow(const QString& folder)
+    // arguments: the first start's own command line.
+    explicit RunningWindow(const QString& folder, const QStringList& arguments = {})
     {
         process_.setProcessEnvironment(privateEnvironment(folder));
         process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start(QStringLiteral(TONBROOK_E2E_DRIVER), {"--hand-over"});
+        process_.start(QStringLiteral(TONBROOK_E2E_DRIVER), QStringList{"--hand-over"} + arguments);
     }
     ~RunningWindow()
     {
@@ -215,6 +220,47 @@ TEST_F(HandOverEndToEnd, LaterStartsHandTheirFilesToTheOneWindowAndLeave)
     EXPECT_EQ(stored.value("MainWindow/recent files").toStringList(), (QStringList{session, song}));
     std::printf("later starts left after %lld, %lld and %lld ms\n", withFile.ms, withSession.ms, withNothing.ms);
 }
+
+// A start with a file, and a second file handed over while the first
+// start's own still waits for its timer (before the window is up, or after)
+// or has just opened: the window ends on the file asked for last.
+struct LateCase
+{
+    const char* name;
+    int afterMs; // after the first start, once it listens
+};
+
+class HandOverSoonAfterAStart : public HandOverEndToEnd, public ::testing::WithParamInterface<LateCase>
+{
+};
+
+TEST_P(HandOverSoonAfterAStart, TheWindowEndsOnTheFileAskedForLast)
+{
+    const QString own = writeSong("own.wav", 6);
+    const QString asked = writeSong("asked.wav", 4);
+    QElapsedTimer clock;
+    clock.start();
+    RunningWindow first(temp.path(), {own});
+    // A later start before the first one listens would run a window of
+    // its own: that is no hand-over.
+    const QString socket = temp.path() + "/runtime/tonbrook.socket";
+    while (!QFile::exists(socket) && clock.elapsed() < runTimeoutMs)
+        QThread::msleep(5);
+    QThread::msleep(ulong(std::max<qint64>(0, GetParam().afterMs - clock.elapsed())));
+
+    const LaterStart later = startAgain(temp.path(), {asked});
+    EXPECT_EQ(later.exitCode, 0);
+    first.waitFor({{"file", asked}, {"analysing", false}, {"busy", false}, {"waiting", ""}, {"startup", false}});
+    int exitCode = -1;
+    const QJsonObject last = first.quit(exitCode);
+    EXPECT_EQ(last["file"].toString(), asked);
+    EXPECT_EQ(last["title"].toString(), "Tonbrook | asked.wav");
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, HandOverSoonAfterAStart,
+                         ::testing::Values(LateCase{"at_0_1_s", 100}, LateCase{"at_1_s", 1000},
+                                           LateCase{"at_3_s", 3000}),
+                         RowName());
 
 TEST_F(ShellTest, ARecordingWhoseNameIsNoUtf8OpensFromTheCommandLine)
 {

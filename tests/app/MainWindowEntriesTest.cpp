@@ -95,7 +95,6 @@ TEST_F(ShellTest, EveryEntryFiredWhileARecordingOpensStartsNothing)
         drop(*window, {QUrl::fromLocalFile(second)});
         QFileOpenEvent fileOpen(second);
         QApplication::sendEvent(qApp, &fileOpen);
-        window->takeHandOver({FileKind::Audio, second});
         window->takeHandOver({FileKind::Refused, temp.filePath("notes.txt")});
         recentEntry->trigger();
         for (const char* slot : {"delayedLoad", "openCD", "clearRecent", "playStop", "pause",
@@ -284,11 +283,15 @@ TEST_F(HandOverTest, AFloodShowsOneBoxAtATimeClosesStalledConnectionsAndANormalH
             + messages.filter(notes + " not opened").size();
     };
     auto floodOver = [&] { return startsLeft == 0 && stallsMade && accounted() == 300; };
-    dialogs->whileShown = [&] { runEventsUntil(floodOver); };
-    int ticks = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-    ticker.start(10);
+    // Armed as the flood begins: it fires when the window next runs its
+    // events, which it must do while the box is up and the flood goes on.
+    bool answered = false;
+    bool answeredDuringTheFlood = false;
+    QTimer::singleShot(0, window.get(), [&] { answered = true; });
+    dialogs->whileShown = [&] {
+        runEventsUntil(floodOver);
+        answeredDuringTheFlood = answered;
+    };
 
     std::vector<Role> roles(300, Role::Alone);
     std::vector<std::unique_ptr<QThread>> starts;
@@ -311,13 +314,16 @@ TEST_F(HandOverTest, AFloodShowsOneBoxAtATimeClosesStalledConnectionsAndANormalH
     staller.join();
     for (auto& start : starts)
         start->wait();
-    ticker.stop();
 
     EXPECT_EQ(std::count(roles.begin(), roles.end(), Role::HandedOver), 300) << "the window took every request";
     EXPECT_EQ(std::count(stalls.begin(), stalls.end(), -1), 0);
     qInstallMessageHandler(previous);
     EXPECT_EQ(dialogs->mostShown, 1) << "boxes on screen at once";
-    EXPECT_GT(ticks, 10) << "the window ran its events meanwhile";
+    EXPECT_TRUE(answeredDuringTheFlood) << "the window ran its events while the box was up";
+    for (size_t i = 0; i < roles.size(); ++i) {
+        EXPECT_FALSE(handOverMessage(roles[i], {FileKind::Refused, notes}).isEmpty())
+            << "start " << i << " says nothing was opened";
+    }
 
     // A normal hand-over while the stalled connections are still held.
     dialogs->whileShown = nullptr;
@@ -383,7 +389,7 @@ TEST_P(HandOverToABusyWindow, TheLaterStartsWordsMatchWhatTheWindowDoes)
 
     const bool opened = window->paths()->getFileName() == song;
     EXPECT_EQ(opened, c.opens);
-    const QString said = handOverMessage(role);
+    const QString said = handOverMessage(role, {FileKind::Audio, song});
     EXPECT_EQ(said.contains("nothing was opened"), !opened) << said.toStdString();
     EXPECT_TRUE(dialogs->log.isEmpty());
 }
@@ -392,6 +398,125 @@ INSTANTIATE_TEST_SUITE_P(Waits, HandOverToABusyWindow,
                          ::testing::Values(BusyCase{"busy_until_the_later_start_gives_up", -1, 300, false},
                                            BusyCase{"busy_for_less_than_the_wait", 100, 10000, true}),
                          RowName());
+
+// A later start's file asked for while the window cannot take it yet waits,
+// and opens once the window is free: the file asked for last is the one
+// shown.
+enum class NotFree {
+    Decoding,         // inside the decode of the first recording
+    Analysing,        // the first recording's analysis runs
+    ShowingABox,      // an earlier request's box is up
+    DecodingTwoAsked, // two requests during the decode: the later wins
+    DecodingBySocket, // a real later start during the decode
+};
+
+struct WaitCase
+{
+    const char* name;
+    NotFree when;
+};
+
+class HandOverWhileNotFree : public HandOverTest, public ::testing::WithParamInterface<WaitCase>
+{
+};
+
+TEST_P(HandOverWhileNotFree, TheFileWaitsAndOpensOnceTheWindowIsFree)
+{
+    const NotFree when = GetParam().when;
+    const QString first = writeRecording("first.wav", 441000);
+    const QString second = writeRecording("second.wav");
+    const QString third = writeRecording("third.wav");
+    ASSERT_EQ(instance.start({FileKind::Refused, QString()}), Role::Primary);
+    makeWindow();
+    window->listenTo(&instance);
+    static QStringList* printed = nullptr;
+    QStringList messages;
+    printed = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { printed->append(text); });
+
+    const bool whileDecoding = when != NotFree::Analysing && when != NotFree::ShowingABox;
+    const QString last = when == NotFree::DecodingTwoAsked ? third : second;
+    Role role = Role::Alone;
+    int reached = 0;
+    auto ask = [&] {
+        if (reached++ > 0)
+            return;
+        if (when == NotFree::DecodingBySocket) {
+            // The decode runs the events while the later start waits.
+            auto later = startLater(folder.path(), {FileKind::Audio, second}, 30000, role);
+            runEventsUntil([&] { return later->isFinished(); });
+            later->wait();
+            runEventsUntil([&] { return !window->waitingHandOver().isEmpty(); });
+        } else {
+            window->takeHandOver({FileKind::Audio, second});
+            if (when == NotFree::DecodingTwoAsked)
+                window->takeHandOver({FileKind::Audio, third});
+        }
+        EXPECT_EQ(window->waitingHandOver(), last);
+    };
+    if (when == NotFree::ShowingABox) {
+        dialogs->whileShown = ask;
+        window->takeHandOver({FileKind::Refused, temp.filePath("notes.txt")});
+        EXPECT_EQ(window->waitingHandOver(), second) << "it waits for the box";
+    } else {
+        if (whileDecoding)
+            QTimer::singleShot(0, window.get(), ask);
+        ASSERT_EQ(window->open(first, false), 0);
+        EXPECT_EQ(window->paths()->getFileName(), first);
+        if (when == NotFree::Analysing) {
+            ASSERT_TRUE(window->analysisThread()->isRunning());
+            ask();
+        }
+    }
+
+    EXPECT_TRUE(runEventsUntil([&] {
+        return window->paths()->getFileName() == last && window->waitingHandOver().isEmpty() && !window->isBusy()
+            && !window->analysisThread()->isRunning();
+    }));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(window->paths()->getFileName(), last);
+    EXPECT_EQ(recentTexts(*window).indexOf(last), 0);
+    if (when == NotFree::DecodingBySocket) {
+        EXPECT_EQ(role, Role::HandedOver);
+        EXPECT_TRUE(handOverMessage(role, {FileKind::Audio, second}).isEmpty()) << "the later start exits 0";
+    }
+    if (when == NotFree::DecodingTwoAsked) {
+        EXPECT_EQ(messages.filter(second + " not opened: a later request replaced it").size(), 1);
+    }
+    const int boxes = when == NotFree::ShowingABox ? 1 : 0;
+    EXPECT_EQ(dialogs->log.size(), boxes) << dialogs->log.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HandOverWhileNotFree,
+                         ::testing::Values(WaitCase{"decoding", NotFree::Decoding},
+                                           WaitCase{"analysing", NotFree::Analysing},
+                                           WaitCase{"showing_a_box", NotFree::ShowingABox},
+                                           WaitCase{"decoding_two_asked", NotFree::DecodingTwoAsked},
+                                           WaitCase{"decoding_by_socket", NotFree::DecodingBySocket}),
+                         RowName());
+
+TEST_F(ShellTest, AFileHandedOverBeforeTheCommandLinesOwnOpenedTakesItsPlace)
+{
+    const QString song = writeRecording("song.wav");
+    makeWindow();
+    auto* timer = window->findChild<QTimer*>("startupLoadTimer");
+    ASSERT_NE(timer, nullptr);
+    timer->start();
+    window->takeHandOver({FileKind::Audio, song});
+    EXPECT_FALSE(timer->isActive()) << "the command line's file is not opened over it";
+    window->analysisThread()->wait();
+    EXPECT_EQ(window->paths()->getFileName(), song);
+
+    // Nothing named, or a name no way in takes, leaves the command line's.
+    for (const FileRoute& route :
+         {FileRoute{FileKind::Refused, QString()}, FileRoute{FileKind::Refused, temp.filePath("notes.txt")}}) {
+        timer->start();
+        window->takeHandOver(route);
+        EXPECT_TRUE(timer->isActive()) << route.path.toStdString();
+    }
+}
 
 TEST_F(ShellTest, ARecentEntryOpensAsStoredAndClearRecentOnlyClears)
 {

@@ -36,6 +36,43 @@ INSTANTIATE_TEST_SUITE_P(Table, StartupLanguage,
                                            LanguageCase{"chinese", "", QLocale::Chinese, "cn"}),
                          RowName());
 
+// A later start exits 0 only when the window took a file it opens, or
+// nothing was named; whenever it speaks, nothing was opened.
+struct HandOverWordsCase
+{
+    const char* name;
+    SingleInstance::Role role;
+    FileKind kind;
+    const char* path;
+    bool silent;
+};
+
+class HandOverWords : public ::testing::TestWithParam<HandOverWordsCase>
+{
+};
+
+TEST_P(HandOverWords, SayNothingWasOpenedExactlyWhenNothingWillBe)
+{
+    const HandOverWordsCase c = GetParam();
+    const QString said = handOverMessage(c.role, {c.kind, QString::fromLatin1(c.path)});
+    EXPECT_EQ(said.isEmpty(), c.silent) << said.toStdString();
+    if (!c.silent) {
+        EXPECT_TRUE(said.contains("nothing was opened")) << said.toStdString();
+    }
+}
+
+using Role = SingleInstance::Role;
+INSTANTIATE_TEST_SUITE_P(
+    Table, HandOverWords,
+    ::testing::Values(HandOverWordsCase{"audio_taken", Role::HandedOver, FileKind::Audio, "/m/a.wav", true},
+                      HandOverWordsCase{"session_taken", Role::HandedOver, FileKind::Session, "/m/a.tb", true},
+                      HandOverWordsCase{"nothing_named", Role::HandedOver, FileKind::Refused, "", true},
+                      HandOverWordsCase{"unsupported_file", Role::HandedOver, FileKind::Refused, "/m/notes.txt",
+                                        false},
+                      HandOverWordsCase{"no_answer", Role::NoAnswer, FileKind::Audio, "/m/a.wav", false},
+                      HandOverWordsCase{"no_answer_nothing_named", Role::NoAnswer, FileKind::Refused, "", false}),
+    RowName());
+
 TEST(Startup, EnvironmentReplacesTheUsersLoggingRules)
 {
     qputenv("QT_LOGGING_RULES", "*.debug=true");
