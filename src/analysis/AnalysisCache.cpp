@@ -1,6 +1,7 @@
 #include "AnalysisCache.h"
 
 #include "AnalysisLog.h"
+#include "AudioFingerprint.h"
 #include "SimpleCrypt.h"
 
 #include <QCryptographicHash>
@@ -9,10 +10,16 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace AnalysisCache {
 
@@ -23,6 +30,9 @@ const QByteArray fileNameLabel = QByteArrayLiteral("fileName: ");
 const QByteArray framesLabel = QByteArrayLiteral("frames");
 const QByteArray rateLabel = QByteArrayLiteral("rate");
 const QByteArray sizeStartText = '\r' + framesLabel + ' ';
+const QByteArray printStartText = QByteArrayLiteral("\rfingerprint ");
+// The print record, "\r" first: its label and the print in hex.
+const int printRecordBytes = printStartText.size() + 2 * AudioFingerprint::bytes;
 constexpr int labelCount = 4;
 // How far decoders may disagree on a recording's length: an MP3's encoder
 // delay and padding, two MP3 frames at most.
@@ -41,28 +51,105 @@ constexpr int glanceBytes = 2048;
 // Where the head ends in the first bytes of a text, unless the path itself
 // holds it.
 const QByteArray glanceEnd = QByteArrayLiteral("\rbeats: ");
+// The most of a line readOwner reads: the base64 of the longest head even
+// where its compression made it longer than the text. A line with no
+// colon before that is taken as scrambled, as read() takes it: a colon
+// further on would start a head longer than any.
+constexpr qint64 glanceLineBytes = 3 * maxHeadBytes;
 
 // The analysis thread (end of a run) and the GUI thread (chord edit, start-up
 // conversion) both write caches; neither is the playback thread.
 QMutex writeMutex;
 
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// A new file in the folder, on disk (as QSaveFile has it), then renamed
+// over the name: rename(2) replaces what the name is, a link itself
+// included, where QSaveFile would write into the file a link points to,
+// outside the folder. Readers see the old cache or the new one, whole.
 bool replaceFile(const QString& path, const QByteArray& bytes)
 {
     QMutexLocker lock(&writeMutex);
-    const QString dir = QFileInfo(path).absolutePath();
-    QSaveFile file(path);
-    if (!QDir().mkpath(dir) || !file.open(QIODevice::WriteOnly)) {
-        qCWarning(lcAnalysis).noquote()
-            << QStringLiteral("Cannot write the analysis cache %1: %2").arg(path, file.errorString());
+    auto fail = [&path](const QString& why) {
+        qCWarning(lcAnalysis).noquote() << QStringLiteral("Cannot write the analysis cache %1: %2").arg(path, why);
         return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("no file name"));
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return fail(QStringLiteral("the folder %1 cannot be made").arg(folder));
+    QByteArray temporary;
+    int fd = -1;
+    // O_EXCL: a name someone else holds, a link included, is never opened.
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        temporary = QFile::encodeName(folder) + "/.cache-"
+            + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".part";
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcAnalysis).noquote()
-            << QStringLiteral("Cannot write the analysis cache %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
+    if (fd < 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
+        error = errno;
+    if (error == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return fail(QString::fromLocal8Bit(std::strerror(error)));
+}
+
+enum class Opening { Opened, Missing, CannotOpen, NotAFile };
+
+// Opens a cache for reading without ever waiting: never through a link at
+// its name, never a FIFO (whose open and reads wait for a writer, for
+// good), socket, device or folder. The kind is checked on the name, so
+// that such a file is not even opened, then on what was opened.
+Opening openCache(const QString& path, QFile& file)
+{
+    const QByteArray local = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    if (::lstat(local.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? Opening::Missing : Opening::CannotOpen;
+    if (!S_ISREG(info.st_mode))
+        return Opening::NotAFile;
+    const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return Opening::Missing;
+        return errno == ELOOP ? Opening::NotAFile : Opening::CannotOpen;
     }
-    return true;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Opening::NotAFile;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Opening::CannotOpen;
+    }
+    return Opening::Opened;
 }
 
 bool complete(const AnalysisResult& result)
@@ -77,21 +164,25 @@ void reportInvalid(const QString& path, const char* reason)
 }
 
 // The bytes up to and including the first line feed, or the whole file when
-// it has none. False when that is longer than maxLineBytes.
-bool readFirstLine(QFile& file, QByteArray& line)
+// it has none. False when that is longer than maxBytes: line then holds
+// its first bytes, a few more than maxBytes.
+bool readFirstLine(QFile& file, QByteArray& line, qint64 maxBytes = maxLineBytes)
 {
-    // In pieces: readLine(max) allocates its whole maximum up front.
+    // In large pieces: QIODevice::readLine goes byte by byte, and its
+    // readLine(max) allocates the whole maximum up front.
     line.clear();
-    while (true) {
-        const QByteArray piece = file.readLine(1 << 16);
+    while (line.size() <= maxBytes) {
+        const QByteArray piece = file.read(std::min<qint64>(1 << 16, maxBytes + 1 - line.size()));
         if (piece.isEmpty())
             return true;
-        line += piece;
-        if (line.endsWith('\n'))
+        const int feed = piece.indexOf('\n');
+        if (feed >= 0) {
+            line += piece.left(feed + 1);
             return true;
-        if (line.size() > maxLineBytes)
-            return false;
+        }
+        line += piece;
     }
+    return false;
 }
 
 // What a first line holds. The reader and the start-up conversion both
@@ -106,6 +197,12 @@ struct LineContent
 
 LineContent lineContent(const QByteArray& line)
 {
+    // Every label holds a colon, base64 none: a line holding one is plain
+    // text, whatever the cipher might make of its letters. So a glance at
+    // its start knows what the whole line is, and a scrambled head before
+    // a plain text cannot name another recording to it than to the read.
+    if (line.contains(':'))
+        return {line, false, SimpleCrypt::ErrorNoError};
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
     const QByteArray cypher = QByteArray::fromBase64(line);
     const QByteArray restored = crypt.decryptToByteArray(cypher);
@@ -128,6 +225,8 @@ bool allDigits(const QByteArray& text)
 }
 
 // "frames N rate R" (after its "\r") into lists[5]; false for anything else.
+// The texts as they stand (leading zeros kept): a hand-over keeps the
+// record's bytes, so the lists read the same after it.
 bool parseSize(const QByteArray& record, QVector<QString>& size)
 {
     const QList<QByteArray> words = record.split(' ');
@@ -135,6 +234,19 @@ bool parseSize(const QByteArray& record, QVector<QString>& size)
         || !allDigits(words.at(3)) || words.at(3).size() > 9)
         return false;
     size = {QString::fromLatin1(words.at(1)), QString::fromLatin1(words.at(3))};
+    return true;
+}
+
+// A print's upper-case hex into lists[6]; false for anything else.
+bool parsePrint(const QByteArray& hex, QVector<QString>& print)
+{
+    if (hex.size() != 2 * AudioFingerprint::bytes)
+        return false;
+    for (char c : hex) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    print = {QString::fromLatin1(hex)};
     return true;
 }
 
@@ -159,11 +271,14 @@ int beatsLabelStart(const QByteArray& plainLine, int& beatsColon)
 }
 
 // The records before the beats label: the stored path's bytes and, when
-// the cache has them, the size texts.
+// the cache has them, the size and print texts, and those records' bytes
+// as they stand ("\r" first).
 struct Head
 {
     QByteArray fileName;
     QVector<QString> size;
+    QVector<QString> print;
+    QByteArray records;
 };
 
 Head headOf(const QByteArray& plainLine, int labelStart)
@@ -172,47 +287,107 @@ Head headOf(const QByteArray& plainLine, int labelStart)
     head.fileName = plainLine.left(labelStart);
     if (head.fileName.endsWith('\r'))
         head.fileName.chop(1);
+    int recordsStart = head.fileName.size();
     const int sizeStart = head.fileName.lastIndexOf(sizeStartText);
-    if (sizeStart >= 0 && parseSize(head.fileName.mid(sizeStart + 1), head.size))
-        head.fileName.truncate(sizeStart);
+    if (sizeStart >= 0 && parseSize(head.fileName.mid(sizeStart + 1), head.size)) {
+        recordsStart = sizeStart;
+        // A print only ever stands right before the size.
+        const int printStart = sizeStart - printRecordBytes;
+        if (printStart >= 0 && head.fileName.mid(printStart, printStartText.size()) == printStartText
+            && parsePrint(head.fileName.mid(printStart + printStartText.size(), 2 * AudioFingerprint::bytes),
+                          head.print))
+            recordsStart = printStart;
+    }
+    head.records = head.fileName.mid(recordsStart);
+    head.fileName.truncate(recordsStart);
     if (head.fileName.startsWith(fileNameLabel))
         head.fileName.remove(0, fileNameLabel.size());
     return head;
 }
 
-// The records before the beats label as the writer makes them, without
-// the "\r" that ends them.
-QByteArray headText(const QString& audioPath, const RecordingSize& size)
+// The records after the path as the writer makes them, "\r" first.
+QByteArray recordsText(const RecordingSize& size)
+{
+    QByteArray records;
+    if (!size.known())
+        return records;
+    if (size.fingerprint.size() == AudioFingerprint::bytes)
+        records += printStartText + size.fingerprint.toHex().toUpper();
+    return records + sizeStartText + QByteArray::number(size.frames) + ' ' + rateLabel + ' '
+        + QByteArray::number(size.sampleRateHz);
+}
+
+// The records before the beats label, without the "\r" that ends them.
+QByteArray headText(const QString& audioPath, const QByteArray& records)
 {
     // The name's own bytes: one that is no UTF-8 would not come back.
-    QByteArray head = fileNameLabel + QFile::encodeName(audioPath);
-    if (size.known())
-        head += sizeStartText + QByteArray::number(size.frames) + ' ' + rateLabel + ' '
-            + QByteArray::number(size.sampleRateHz);
-    return head;
+    return fileNameLabel + QFile::encodeName(audioPath) + records;
 }
 
-RecordingSize sizeOf(const QVector<QString>& texts)
+RecordingSize sizeOf(const QVector<QString>& size, const QVector<QString>& print)
 {
-    if (texts.size() != 2)
-        return {};
-    return {texts.at(0).toLongLong(), texts.at(1).toInt()};
+    RecordingSize stored;
+    if (size.size() == 2) {
+        stored.frames = size.at(0).toLongLong();
+        stored.sampleRateHz = size.at(1).toInt();
+    }
+    if (print.size() == 1)
+        stored.fingerprint = QByteArray::fromHex(print.at(0).toLatin1());
+    return stored;
 }
 
-enum class LineStatus { Ok, Missing, CannotOpen, TooLarge };
+enum class LineStatus { Ok, Missing, CannotOpen, NotAFile, TooLarge };
 
 // A cache file's first line and what it holds (see read()).
 LineStatus readLine(const QString& cachePath, QByteArray& line, LineContent& content)
 {
-    QFile file(cachePath);
-    if (!file.exists())
+    QFile file;
+    switch (openCache(cachePath, file)) {
+    case Opening::Missing:
         return LineStatus::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    case Opening::CannotOpen:
         return LineStatus::CannotOpen;
+    case Opening::NotAFile:
+        return LineStatus::NotAFile;
+    case Opening::Opened:
+        break;
+    }
     if (!readFirstLine(file, line))
         return LineStatus::TooLarge;
     content = lineContent(line);
     return LineStatus::Ok;
+}
+
+// The head of a plain line, or -1 when it is none or longer than any.
+int headEnd(const QByteArray& plainLine, int& beatsColon)
+{
+    const int labelStart = beatsLabelStart(plainLine, beatsColon);
+    return labelStart > maxHeadBytes ? -1 : labelStart;
+}
+
+WriteStatus handOver(const QString& from, const QString& to, const QString& audioPath, const RecordingSize& size,
+                     bool keepFrom)
+{
+    QByteArray line;
+    LineContent content;
+    int beatsColon = 0;
+    const int labelStart =
+        readLine(from, line, content) == LineStatus::Ok ? headEnd(content.plain, beatsColon) : -1;
+    if (labelStart < 0) {
+        qCWarning(lcAnalysis).noquote()
+            << QStringLiteral("Cannot hand the analysis cache %1 over to %2: it holds no cache.").arg(from, to);
+        return WriteStatus::Failed;
+    }
+    const Head head = headOf(content.plain, labelStart);
+    const QByteArray records = size.known() ? recordsText(size) : head.records;
+    const QByteArray plain = headText(audioPath, records) + '\r' + content.plain.mid(labelStart);
+    SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    if (!replaceFile(to, crypt.encryptToString(plain).toUtf8()))
+        return WriteStatus::Failed;
+    if (!keepFrom && QFileInfo(to) != QFileInfo(from) && !QFile::remove(from))
+        qCWarning(lcAnalysis).noquote()
+            << QStringLiteral("Analysis cache %1, now at %2, cannot be removed.").arg(from, to);
+    return WriteStatus::Written;
 }
 
 // The base of a hashed name in at most maxBytes bytes, cut between two
@@ -259,6 +434,11 @@ QString ownFilePath(const QString& cacheFolder, const QString& audioPath, int he
     return cacheFolder + QLatin1Char('/') + base + suffix;
 }
 
+RecordingSize recordingSize(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz)
+{
+    return {frames, sampleRateHz, AudioFingerprint::of(left, right, frames, stereo)};
+}
+
 QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const RecordingSize& size)
 {
     const QLatin1Char space(' ');
@@ -276,7 +456,7 @@ QByteArray plainText(const QString& audioPath, const AnalysisResult& result, con
             text += chord + space;
     }
     text += QStringLiteral("\rtempo: ") + QString::number(result.bpm, 'g', 6);
-    return headText(audioPath, size) + text.toUtf8();
+    return headText(audioPath, recordsText(size)) + text.toUtf8();
 }
 
 WriteStatus write(const QString& cachePath, const QString& audioPath, const AnalysisResult& result,
@@ -301,7 +481,7 @@ bool parse(const QByteArray& plainLine, Lists& lists)
         list.clear();
 
     int beatsColon = 0;
-    const int labelStart = beatsLabelStart(plainLine, beatsColon);
+    const int labelStart = headEnd(plainLine, beatsColon);
     if (labelStart < 0)
         return false;
     const Head head = headOf(plainLine, labelStart);
@@ -329,7 +509,13 @@ bool parse(const QByteArray& plainLine, Lists& lists)
     lists[3].append(QString::fromUtf8(tokens.last()));
     lists[4].append(QFile::decodeName(head.fileName));
     lists[5] = head.size;
+    lists[6] = head.print;
     return true;
+}
+
+RecordingSize storedSize(const Lists& lists)
+{
+    return sizeOf(lists[5], lists[6]);
 }
 
 ReadStatus read(const QString& cachePath, Lists& lists, QString* owner)
@@ -346,6 +532,9 @@ ReadStatus read(const QString& cachePath, Lists& lists, QString* owner)
         return ReadStatus::Missing;
     case LineStatus::CannotOpen:
         reportInvalid(cachePath, "cannot be opened");
+        return ReadStatus::Invalid;
+    case LineStatus::NotAFile:
+        reportInvalid(cachePath, "no regular file");
         return ReadStatus::Invalid;
     case LineStatus::TooLarge:
         reportInvalid(cachePath, "too large");
@@ -378,57 +567,61 @@ ReadStatus read(const QString& cachePath, Lists& lists, QString* owner)
 bool readOwner(const QString& cachePath, Owner& owner)
 {
     owner = Owner();
-    QFile file(cachePath);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (openCache(cachePath, file) != Opening::Opened)
         return false;
-    // A glance at the start of the text is enough for nearly every cache.
-    const QByteArray start = file.read(glanceBytes);
-    SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    QByteArray plain = crypt.decryptStart(QByteArray::fromBase64(start), glanceBytes);
-    if (plain.isEmpty())
-        plain = start.left(start.indexOf('\n')); // a plain-text cache
-    int labelStart = plain.indexOf(glanceEnd);
-    if (labelStart >= 0) {
-        ++labelStart;
+    QByteArray line;
+    const bool wholeLine = readFirstLine(file, line, glanceLineBytes);
+    // Whether plain holds the whole text, so that its labels may be found
+    // from its end, as read() finds them.
+    bool wholeText = wholeLine;
+    QByteArray plain;
+    if (line.contains(':')) {
+        plain = line;
     } else {
-        // The head reaches past the glance (a very long path), or this is
-        // no cache: the whole line decides.
-        QByteArray line;
-        if (!file.seek(0) || !readFirstLine(file, line))
-            return false;
-        plain = lineContent(line).plain;
-        int beatsColon = 0;
-        labelStart = beatsLabelStart(plain, beatsColon);
-        if (labelStart < 0)
-            return false;
+        // A glance at the start of the text is enough for nearly every
+        // cache; a long path is restored up to the longest head, never
+        // further (a crafted file may inflate to megabytes).
+        SimpleCrypt crypt(SimpleCrypt::cacheKey);
+        plain = crypt.decryptStart(QByteArray::fromBase64(line.left(glanceBytes)), glanceBytes);
+        if (!plain.contains(glanceEnd)) {
+            const int most = maxHeadBytes + int(glanceEnd.size());
+            plain = crypt.decryptStart(QByteArray::fromBase64(line), most);
+            wholeText = wholeLine && plain.size() < most;
+        }
     }
+    int labelStart = plain.indexOf(glanceEnd);
+    int beatsColon = 0;
+    if (labelStart >= 0)
+        ++labelStart;
+    else if (wholeText)
+        labelStart = beatsLabelStart(plain, beatsColon);
+    if (labelStart < 0 || labelStart > maxHeadBytes)
+        return false;
     const Head head = headOf(plain, labelStart);
     owner.audioPath = QFile::decodeName(head.fileName);
-    owner.size = sizeOf(head.size);
+    owner.size = sizeOf(head.size, head.print);
     return true;
 }
 
-WriteStatus moveTo(const QString& from, const QString& to, const QString& audioPath)
+WriteStatus moveTo(const QString& from, const QString& to, const QString& audioPath, const RecordingSize& size)
 {
-    QByteArray line;
-    LineContent content;
-    int beatsColon = 0;
-    const int labelStart =
-        readLine(from, line, content) == LineStatus::Ok ? beatsLabelStart(content.plain, beatsColon) : -1;
-    if (labelStart < 0) {
-        qCWarning(lcAnalysis).noquote()
-            << QStringLiteral("Cannot move the analysis cache %1 to %2: it holds no cache.").arg(from, to);
-        return WriteStatus::Failed;
-    }
-    const Head head = headOf(content.plain, labelStart);
-    const QByteArray plain = headText(audioPath, sizeOf(head.size)) + '\r' + content.plain.mid(labelStart);
-    SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    if (!replaceFile(to, crypt.encryptToString(plain).toUtf8()))
-        return WriteStatus::Failed;
-    if (QFileInfo(to) != QFileInfo(from) && !QFile::remove(from))
-        qCWarning(lcAnalysis).noquote()
-            << QStringLiteral("Analysis cache %1, now at %2, cannot be removed.").arg(from, to);
-    return WriteStatus::Written;
+    return handOver(from, to, audioPath, size, false);
+}
+
+WriteStatus copyTo(const QString& from, const QString& to, const QString& audioPath, const RecordingSize& size)
+{
+    return handOver(from, to, audioPath, size, true);
+}
+
+bool isFileOrFree(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode);
 }
 
 bool fits(const Lists& lists, const RecordingSize& size, QString* why)
@@ -480,8 +673,8 @@ int encryptPlainFiles(const QString& cacheFolder)
             continue;
         QByteArray line;
         {
-            QFile file(entry.filePath());
-            if (!file.open(QIODevice::ReadOnly) || !readFirstLine(file, line))
+            QFile file;
+            if (openCache(entry.filePath(), file) != Opening::Opened || !readFirstLine(file, line))
                 continue;
         }
         // Only what the reader takes as plain text, and only when the

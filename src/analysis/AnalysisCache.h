@@ -5,13 +5,20 @@
 //   "fileName: " path | "beats: " n n n  | "chordVec1: " c c  |
 //   "chordVecDetected1: " c c  (empty entries as bare spaces) | "tempo: " t
 // numbers as QString::number(v, 'g', 6). The path is the file name's own
-// bytes (UTF-8 but for names that are none). A sixth record may follow the
-// path: "frames " n " rate " hz, the decoded length and sample rate, so a
-// recording replaced at the same path is told from the one analysed;
-// caches written before it have none. It holds no colon and no "b":
-// readers that skip everything before the beats label skip it too. Stored
-// scrambled (SimpleCrypt) as one base64 line; a file may also hold the
-// plain text itself.
+// bytes (UTF-8 but for names that are none). Records may follow the path:
+// "fingerprint " and the recording's print (AudioFingerprint) in upper-case
+// hex, only ever before the next one, then "frames " n " rate " hz, the
+// decoded length and sample rate, so a recording replaced at the same path
+// is told from the one analysed, and a cache goes over only to the same
+// music. Caches written before them have neither, or the size only. They
+// hold no colon and no "b": readers that skip everything before the beats
+// label skip them too. Stored scrambled (SimpleCrypt) as one base64 line;
+// a file may also hold the plain text itself (a line holding a colon is
+// always taken as plain: base64 has none).
+//
+// Only regular files are caches: a link, FIFO, folder or device at a
+// cache's name is never read (which could block for good) nor written
+// through.
 #pragma once
 
 #include "MetaData.h"
@@ -20,6 +27,7 @@
 #include <QVector>
 
 #include <array>
+#include <utility>
 
 namespace AnalysisCache {
 
@@ -47,16 +55,27 @@ constexpr int shortHashDigits = 8;
 constexpr int fullHashDigits = 40;
 QString ownFilePath(const QString& cacheFolder, const QString& audioPath, int hexDigits = shortHashDigits);
 
-// What a cache records of the recording itself; 0 where not known.
+// What a cache records of the recording itself; 0 or empty where not
+// known. The print (AudioFingerprint::of the decoded buffers) is stored
+// only beside a known size.
 struct RecordingSize
 {
+    RecordingSize() = default;
+    RecordingSize(qint64 decodedFrames, int rateHz, QByteArray print = QByteArray())
+        : frames(decodedFrames), sampleRateHz(rateHz), fingerprint(std::move(print))
+    {
+    }
     qint64 frames = 0;
     int sampleRateHz = 0;
+    QByteArray fingerprint;
     bool known() const { return frames > 0 && sampleRateHz > 0; }
 };
 
+// What a cache stores of a decoded recording: its length, rate and print.
+RecordingSize recordingSize(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz);
+
 // The plain text of a result, before scrambling; the size record only
-// when the size is known.
+// when the size is known, the print's only beside it.
 QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const RecordingSize& size = {});
 
 enum class WriteStatus {
@@ -67,8 +86,10 @@ enum class WriteStatus {
 };
 
 // Writes the cache of a recording (saveTBM). Any thread: writers are
-// serialised, and the file is replaced whole or not at all. Creates the
-// folder when it is missing.
+// serialised, and the file is replaced whole or not at all, by a new file
+// in the folder renamed over the name: whatever the name was (a link
+// included) is replaced, never what a link points to. Creates the folder
+// when it is missing.
 WriteStatus write(const QString& cachePath, const QString& audioPath, const AnalysisResult& result,
                   const RecordingSize& size = {});
 
@@ -76,20 +97,31 @@ WriteStatus write(const QString& cachePath, const QString& audioPath, const Anal
 // [0] beat texts, [1] one chord per beat, [2] ranked chords (may hold empty
 // entries), [3] the tempo text, [4] the stored file name (decoded as
 // QFile::decodeName does), [5] the stored frame count and sample rate
-// texts, or empty for a cache written without them.
-using Lists = std::array<QVector<QString>, 6>;
+// texts, or empty for a cache written without them, [6] the stored print's
+// hex text, or empty.
+using Lists = std::array<QVector<QString>, 7>;
+
+// The size and print lists[5] and [6] hold (as RecordingSize has them).
+RecordingSize storedSize(const Lists& lists);
+
+// The longest head (the path and its records) a cache has: four times the
+// longest path a file can be opened by (4096 bytes) leaves room for the
+// records. A longer one is no recording's.
+constexpr int maxHeadBytes = 4 * 4096;
 
 // Splits one plain line into lists. False when the line is no cache: the
 // four labels "beats:", "chordVec1:", "chordVecDetected1:", "tempo:" are the
 // line's last four colons (a path may hold colons, blanks or the word
-// "beats"; nothing after the beats label does) and a tempo follows them.
+// "beats"; nothing after the beats label does), a tempo follows them, and
+// the head before them is at most maxHeadBytes long.
 bool parse(const QByteArray& plainLine, Lists& lists);
 
 enum class ReadStatus {
     Ok,
     Missing,
-    // Empty, damaged, not a cache, or no usable model (fewer than two beats,
-    // a beat that is no number): analyse again. Reported on stderr.
+    // Empty, damaged, not a cache, no usable model (fewer than two beats,
+    // a beat that is no number), or no regular file: analyse again.
+    // Reported on stderr.
     Invalid,
 };
 
@@ -102,10 +134,13 @@ ReadStatus read(const QString& cachePath, Lists& lists, QString* owner = nullptr
 
 // What a cache says of its recording, read without its model (for looking
 // through many caches): the stored path, decoded as QFile::decodeName
-// does, and the stored size (0 for a cache written without it). A glance:
-// mostly from the first bytes of the file, without the checksum, and taken
-// up to the first "\rbeats: " (a path holding that reads short), so
-// confirm by read(). False when the file holds no cache.
+// does, and the stored size and print (0 and empty for a cache written
+// without them). A glance: mostly from the first bytes of the file,
+// without the checksum, and taken up to the first "\rbeats: " (a path
+// holding that reads short), so confirm by read(). It tells plain text
+// from scrambled as read() does, and restores no more than a head of
+// maxHeadBytes: a file claiming a longer one costs microseconds. False
+// when the file holds no cache.
 struct Owner
 {
     QString audioPath;
@@ -115,11 +150,20 @@ bool readOwner(const QString& cachePath, Owner& owner);
 
 // Hands a cache over to a recording that now lies at another path: the
 // file at to gets from's content with audioPath as its stored path, the
-// size and the model byte for byte as they were (corrections kept), and is
-// replaced whole or not at all; then from is removed when it is another
-// file. Failed (reported on stderr) when from holds no cache or to cannot
-// be written: from then stays as it was. GUI thread.
-WriteStatus moveTo(const QString& from, const QString& to, const QString& audioPath);
+// model byte for byte as it was (corrections kept), the records of size
+// when it is known, else from's byte for byte, and is replaced whole or
+// not at all. moveTo then removes from when it is another file; copyTo
+// leaves it (its recording may only be out of reach, on a drive not
+// mounted). Failed (reported on stderr) when from holds no cache or to
+// cannot be written: from then stays as it was. GUI thread.
+WriteStatus moveTo(const QString& from, const QString& to, const QString& audioPath,
+                   const RecordingSize& size = {});
+WriteStatus copyTo(const QString& from, const QString& to, const QString& audioPath,
+                   const RecordingSize& size = {});
+
+// Whether a cache may be written at path: nothing is there, or a regular
+// file. A link, FIFO, folder or device someone put there is left alone.
+bool isFileOrFree(const QString& path);
 
 // Whether lists read from a cache can belong to a recording of this size:
 // a stored size that differs (by more than decoders disagree on an MP3's
@@ -130,7 +174,7 @@ bool fits(const Lists& lists, const RecordingSize& size, QString* why = nullptr)
 
 // Scrambles in place every cache in the folder still stored as plain text
 // (the reader takes its first line as plain, and it contains "fileName");
-// others stay untouched. A converted file reads as it did before: same
+// others, and whatever is no regular file, stay untouched. A converted file reads as it did before: same
 // status, same lists. Returns how many files were converted. Run once at
 // start-up.
 int encryptPlainFiles(const QString& cacheFolder);

@@ -43,7 +43,7 @@ public:
     void initMonoData(const float* left, const float* right, int sampleCount, bool stereo, int sampleRate);
     // Where the next run and saveTBM() write the cache, the recording it
     // belongs to (no cache for a path containing ".cda") and that
-    // recording's decoded size, stored with it.
+    // recording's decoded size and print, stored with it by every write.
     void setFileName(const QString& cachePath, const QString& audioFileName,
                      const AnalysisCache::RecordingSize& size = {});
     // The chord filter's selection handed over with a re-analysis: while it

@@ -1,5 +1,7 @@
 #include "AnalysisCache.h"
 
+#include "AudioFingerprint.h"
+#include "CacheFixtures.h"
 #include "CipherFixture.h"
 #include "FileNameCodec.h"
 #include "LongFileNames.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -47,6 +51,13 @@ QByteArray scrambledLine(const QByteArray& plain)
 {
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
     return crypt.encryptToString(plain).toUtf8();
+}
+
+// The print of ten seconds of the backing track in A.
+const QByteArray& printInA()
+{
+    static const QByteArray print = cache_test::sizeOf(cache_test::backingTrack(0, 441000)).fingerprint;
+    return print;
 }
 
 class AnalysisCacheFiles : public ::testing::Test
@@ -106,12 +117,13 @@ TEST(AnalysisCacheText, NumbersHaveSixSignificantDigits)
                          "chordVecDetected1: C  \rtempo: 120"));
 }
 
-TEST(AnalysisCacheText, TheRecordingsSizeFollowsItsPathWhenKnown)
+TEST(AnalysisCacheText, TheRecordingsPrintAndSizeFollowItsPathWhenKnown)
 {
     const QByteArray text =
-        AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult(), {132300, 44100});
-    EXPECT_TRUE(text.startsWith("fileName: /Music/song.mp3\rframes 132300 rate 44100\rbeats: 0 22050 44100 \r"));
-    // Readers that skip all before the beats label skip it: it holds no
+        AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult(), {132300, 44100, printInA()});
+    EXPECT_TRUE(text.startsWith("fileName: /Music/song.mp3\rfingerprint " + printInA().toHex().toUpper()
+                                + "\rframes 132300 rate 44100\rbeats: 0 22050 44100 \r"));
+    // Readers that skip all before the beats label skip them: they hold no
     // colon and no "b".
     const QByteArray head = text.left(text.indexOf("beats"));
     EXPECT_EQ(head.count(':'), 1);
@@ -231,7 +243,7 @@ TEST_P(AwkwardPaths, StillReadBack)
 {
     const QString audioPath = QString::fromUtf8(GetParam());
     const QString cachePath = AnalysisCache::filePath(dir.path(), audioPath);
-    ASSERT_EQ(AnalysisCache::write(cachePath, audioPath, exampleResult(), {132300, 44100}),
+    ASSERT_EQ(AnalysisCache::write(cachePath, audioPath, exampleResult(), {132300, 44100, printInA()}),
               AnalysisCache::WriteStatus::Written);
 
     AnalysisCache::Lists lists;
@@ -242,6 +254,7 @@ TEST_P(AwkwardPaths, StillReadBack)
     EXPECT_EQ(lists[3], strings({"120.185"}));
     EXPECT_EQ(lists[4].value(0), audioPath);
     EXPECT_EQ(lists[5], strings({"132300", "44100"}));
+    EXPECT_EQ(AnalysisCache::storedSize(lists).fingerprint, printInA());
 
     // The glance reads short only where the path holds the text ending it.
     AnalysisCache::Owner owner;
@@ -250,29 +263,91 @@ TEST_P(AwkwardPaths, StillReadBack)
         EXPECT_EQ(owner.audioPath, audioPath);
         EXPECT_EQ(owner.size.frames, 132300);
         EXPECT_EQ(owner.size.sampleRateHz, 44100);
+        EXPECT_EQ(owner.size.fingerprint, printInA());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, AwkwardPaths,
                          ::testing::Values("/Music/bob/be bop.mp3", "/Music/beats: vol 1/tempo: 3 beats.flac",
                                            "/Music/a:b/c: d.wav", "/Musik/Grüße/Ünïcode ♯.ogg", "b",
-                                           "/Music/frames 1 rate 2", "/Music/x\rframes 1 rate 2\rbeats: y.wav"));
+                                           "/Music/frames 1 rate 2", "/Music/x\rframes 1 rate 2\rbeats: y.wav",
+                                           "/Music/fingerprint 00\rframes 1 rate 2.wav"));
 
-TEST_F(AnalysisCacheFiles, AGlanceAtAPathLongerThanItReadsTheWholeHead)
+// The glance at a cache's recording and the whole read agree on what is a
+// cache and whose; a head longer than any path is no recording's, and is
+// never restored whole by the glance.
+struct GlanceCase
+{
+    const char* name;
+    std::function<QByteArray()> content;
+    bool isCache;
+};
+
+std::ostream& operator<<(std::ostream& os, const GlanceCase& c)
+{
+    return os << c.name;
+}
+
+class GlanceAndRead : public AnalysisCacheFiles, public ::testing::WithParamInterface<GlanceCase>
+{
+};
+
+TEST_P(GlanceAndRead, AgreeOnTheRecording)
+{
+    const QString cachePath = path("song.tbm");
+    writeRaw(cachePath, GetParam().content());
+    AnalysisCache::Lists lists;
+    QString stored;
+    AnalysisCache::Owner glance;
+    const bool read = AnalysisCache::read(cachePath, lists, &stored) == AnalysisCache::ReadStatus::Ok;
+    EXPECT_EQ(read, GetParam().isCache);
+    EXPECT_EQ(AnalysisCache::readOwner(cachePath, glance), GetParam().isCache);
+    if (read) {
+        EXPECT_EQ(glance.audioPath, stored);
+        EXPECT_EQ(glance.size.frames, AnalysisCache::storedSize(lists).frames);
+        EXPECT_EQ(glance.size.fingerprint, AnalysisCache::storedSize(lists).fingerprint);
+    }
+}
+
+// Some 2700 bytes, past what the glance restores first.
+QString deepPath()
 {
     QString audioPath = QStringLiteral("/Music");
-    // Some 2700 bytes, past what the glance restores.
     for (int i = 0; i < 100; ++i)
         audioPath += QStringLiteral("/folder %1 of a deep tree").arg(i * 7919);
-    audioPath += QStringLiteral("/song.mp3");
-    const QString cachePath = path("song.tbm");
-    ASSERT_EQ(AnalysisCache::write(cachePath, audioPath, exampleResult(), {132300, 44100}),
-              AnalysisCache::WriteStatus::Written);
-    AnalysisCache::Owner owner;
-    ASSERT_TRUE(AnalysisCache::readOwner(cachePath, owner));
-    EXPECT_EQ(owner.audioPath, audioPath);
-    EXPECT_EQ(owner.size.frames, 132300);
+    return audioPath + QStringLiteral("/song.mp3");
 }
+
+QByteArray cacheOfPath(const QString& audioPath)
+{
+    return AnalysisCache::plainText(audioPath, exampleResult(), {132300, 44100, printInA()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, GlanceAndRead,
+    ::testing::Values(
+        GlanceCase{"path_of_2700_bytes", [] { return scrambledLine(cacheOfPath(deepPath())); }, true},
+        GlanceCase{"path_near_the_longest_head",
+                   [] {
+                       return scrambledLine(
+                           cacheOfPath('/' + QString(AnalysisCache::maxHeadBytes - 300, QLatin1Char('p'))));
+                   },
+                   true},
+        GlanceCase{"path_of_16_mb",
+                   [] {
+                       return scrambledLine(
+                           cacheOfPath('/' + QString(SimpleCrypt::maxPlainBytes - (64 << 10), QLatin1Char('x'))));
+                   },
+                   false},
+        GlanceCase{"plain_path_of_20_kb", [] { return cacheOfPath('/' + QString(20 << 10, QLatin1Char('x'))); },
+                   false},
+        GlanceCase{"scrambled_head_before_a_plain_cache",
+                   [] {
+                       return scrambledLine(cacheOfPath(QStringLiteral("/Music/a.mp3")))
+                           + cacheOfPath(QStringLiteral("/Music/b.mp3"));
+                   },
+                   true}),
+    RowName());
 
 TEST_F(AnalysisCacheFiles, ACacheWithoutTheSizeReadsWithoutIt)
 {
@@ -303,49 +378,90 @@ TEST_F(AnalysisCacheFiles, TheOwnerOfACacheWithNoUsableModelIsStillKnown)
 
 // --- Handing a cache over to a recording's new path --------------------------
 
-TEST_F(AnalysisCacheFiles, AMovedCacheIsWhatTheWriterWritesForTheNewPath)
+// A plain cache of exampleResult() for audioPath, these records after it.
+QByteArray plainWithRecords(const QString& audioPath, const QByteArray& records)
 {
-    struct Source
-    {
-        const char* name;
-        QByteArray content;
-        AnalysisCache::RecordingSize size;
-    };
-    const AnalysisCache::RecordingSize size{132300, 44100};
-    const Source sources[] = {
-        {"written",
-         scrambledLine(AnalysisCache::plainText(QStringLiteral("/Music/a/song.mp3"), exampleResult(), size)),
-         size},
-        {"plain_without_size", AnalysisCache::plainText(QStringLiteral("/Music/a/song.mp3"), exampleResult()), {}},
-    };
-    const QString newPath = QStringLiteral("/Music/b/take: 2.mp3");
-    for (const Source& source : sources) {
-        writeRaw(path("song.tbm"), source.content);
-        ASSERT_EQ(AnalysisCache::moveTo(path("song.tbm"), path("take.tbm"), newPath),
-                  AnalysisCache::WriteStatus::Written)
-            << source.name;
-        EXPECT_FALSE(QFile::exists(path("song.tbm"))) << source.name;
-
-        // Byte for byte what the writer makes for the new path: every
-        // reader, older ones included, reads it as such.
-        SimpleCrypt crypt(SimpleCrypt::cacheKey);
-        EXPECT_EQ(crypt.decryptToByteArray(QByteArray::fromBase64(readAll(path("take.tbm")))),
-                  AnalysisCache::plainText(newPath, exampleResult(), source.size))
-            << source.name;
-        AnalysisCache::Owner owner;
-        ASSERT_TRUE(AnalysisCache::readOwner(path("take.tbm"), owner)) << source.name;
-        EXPECT_EQ(owner.audioPath, newPath);
-        EXPECT_EQ(owner.size.frames, source.size.frames);
-        EXPECT_EQ(owner.size.sampleRateHz, source.size.sampleRateHz);
-
-        // In place: only the path changes.
-        ASSERT_EQ(AnalysisCache::moveTo(path("take.tbm"), path("take.tbm"), QStringLiteral("/x.mp3")),
-                  AnalysisCache::WriteStatus::Written);
-        ASSERT_TRUE(AnalysisCache::readOwner(path("take.tbm"), owner));
-        EXPECT_EQ(owner.audioPath, QStringLiteral("/x.mp3"));
-        ASSERT_TRUE(QFile::remove(path("take.tbm")));
-    }
+    const QByteArray text = AnalysisCache::plainText(QStringLiteral("/x"), exampleResult());
+    return "fileName: " + QFile::encodeName(audioPath) + records + text.mid(text.indexOf("\rbeats: "));
 }
+
+struct HandOverCase
+{
+    const char* name;
+    QByteArray records; // after the path, as stored
+    bool scrambled;
+};
+
+std::ostream& operator<<(std::ostream& os, const HandOverCase& c)
+{
+    return os << c.name;
+}
+
+class HandOver : public AnalysisCacheFiles, public ::testing::WithParamInterface<HandOverCase>
+{
+protected:
+    QByteArray restored(const char* name) const
+    {
+        SimpleCrypt crypt(SimpleCrypt::cacheKey);
+        return crypt.decryptToByteArray(QByteArray::fromBase64(readAll(path(name))));
+    }
+    AnalysisCache::Lists readLists(const char* name) const
+    {
+        AnalysisCache::Lists lists;
+        EXPECT_EQ(AnalysisCache::read(path(name), lists), AnalysisCache::ReadStatus::Ok) << name;
+        return lists;
+    }
+};
+
+TEST_P(HandOver, KeepsTheModelAndTheRecordsAsReadAndTheCopysSourceStays)
+{
+    const QByteArray plain = plainWithRecords(QStringLiteral("/Music/a/song.mp3"), GetParam().records);
+    writeRaw(path("song.tbm"), GetParam().scrambled ? scrambledLine(plain) : plain);
+    const AnalysisCache::Lists before = readLists("song.tbm");
+
+    // Moved: byte for byte what the source says, under the new path, so
+    // that every reader, older ones included, reads it as it did.
+    const QString newPath = QStringLiteral("/Music/b/take: 2.mp3");
+    ASSERT_EQ(AnalysisCache::moveTo(path("song.tbm"), path("take.tbm"), newPath),
+              AnalysisCache::WriteStatus::Written);
+    EXPECT_FALSE(QFile::exists(path("song.tbm")));
+    EXPECT_EQ(restored("take.tbm"), plainWithRecords(newPath, GetParam().records));
+    AnalysisCache::Lists after = readLists("take.tbm");
+    EXPECT_EQ(after[4], QVector<QString>{newPath});
+    after[4] = before[4];
+    EXPECT_EQ(after, before);
+    AnalysisCache::Owner owner;
+    ASSERT_TRUE(AnalysisCache::readOwner(path("take.tbm"), owner));
+    EXPECT_EQ(owner.audioPath, newPath);
+    EXPECT_EQ(owner.size.frames, AnalysisCache::storedSize(before).frames);
+    EXPECT_EQ(owner.size.fingerprint, AnalysisCache::storedSize(before).fingerprint);
+
+    // Copied for a recording of a known size: its size and print, and the
+    // source as it was.
+    const QByteArray source = readAll(path("take.tbm"));
+    const AnalysisCache::RecordingSize size{132300, 44100, printInA()};
+    ASSERT_EQ(AnalysisCache::copyTo(path("take.tbm"), path("copy.tbm"), QStringLiteral("/Music/c/copy.mp3"), size),
+              AnalysisCache::WriteStatus::Written);
+    EXPECT_EQ(readAll(path("take.tbm")), source);
+    EXPECT_EQ(restored("copy.tbm"),
+              AnalysisCache::plainText(QStringLiteral("/Music/c/copy.mp3"), exampleResult(), size));
+
+    // In place: only the path changes.
+    ASSERT_EQ(AnalysisCache::moveTo(path("take.tbm"), path("take.tbm"), QStringLiteral("/x.mp3")),
+              AnalysisCache::WriteStatus::Written);
+    EXPECT_EQ(restored("take.tbm"), plainWithRecords(QStringLiteral("/x.mp3"), GetParam().records));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, HandOver,
+    ::testing::Values(HandOverCase{"print_and_size",
+                                   "\rfingerprint " + printInA().toHex().toUpper() + "\rframes 132300 rate 44100",
+                                   true},
+                      HandOverCase{"size_only", "\rframes 132300 rate 44100", true},
+                      HandOverCase{"none_in_plain_text", "", false},
+                      HandOverCase{"size_with_leading_zeros", "\rframes 066149 rate 044100", true},
+                      HandOverCase{"size_of_zero", "\rframes 0 rate 0", false}),
+    RowName());
 
 TEST_F(AnalysisCacheFiles, MovingWhatIsNoCacheChangesNothing)
 {
@@ -353,9 +469,12 @@ TEST_F(AnalysisCacheFiles, MovingWhatIsNoCacheChangesNothing)
     AnalysisCache::Owner owner;
     EXPECT_FALSE(AnalysisCache::readOwner(path("song.tbm"), owner));
     EXPECT_FALSE(AnalysisCache::readOwner(path("none.tbm"), owner));
-    for (const char* from : {"song.tbm", "none.tbm"})
+    for (const char* from : {"song.tbm", "none.tbm"}) {
         EXPECT_EQ(AnalysisCache::moveTo(path(from), path("take.tbm"), QStringLiteral("/x.mp3")),
                   AnalysisCache::WriteStatus::Failed);
+        EXPECT_EQ(AnalysisCache::copyTo(path(from), path("take.tbm"), QStringLiteral("/x.mp3")),
+                  AnalysisCache::WriteStatus::Failed);
+    }
     EXPECT_EQ(readAll(path("song.tbm")), QByteArray("not a cache"));
     EXPECT_FALSE(QFile::exists(path("take.tbm")));
 }
@@ -599,6 +718,85 @@ TEST(AnalysisCacheConversion, MissingFolderConvertsNothing)
 {
     EXPECT_EQ(AnalysisCache::encryptPlainFiles(QStringLiteral("/nonexistent/metadata")), 0);
 }
+
+// --- What is no regular file ------------------------------------------------
+
+// Put at a cache's name, beside a folder of the user's own holding a
+// plain-text cache of another recording.
+struct SpecialCase
+{
+    const char* name;
+    // Returns a FIFO a reader could wait on for good, or "".
+    std::function<QString(const QString& cachePath, const QString& outside)> put;
+};
+
+std::ostream& operator<<(std::ostream& os, const SpecialCase& c)
+{
+    return os << c.name;
+}
+
+class SpecialFiles : public AnalysisCacheFiles, public ::testing::WithParamInterface<SpecialCase>
+{
+};
+
+TEST_P(SpecialFiles, AreNeitherReadNorWrittenThrough)
+{
+    QTemporaryDir outside;
+    writeRaw(outside.filePath("other.tbm"), plainCache("/Music/other.mp3"));
+    const QString cachePath = path("song.tbm");
+    const QString fifo = GetParam().put(cachePath, outside.path());
+    const QMap<QString, QByteArray> outsideBefore = cache_test::entriesBelow(outside.path());
+    std::optional<cache_test::FifoRescue> rescue;
+    if (!fifo.isEmpty())
+        rescue.emplace(fifo);
+
+    AnalysisCache::Lists lists;
+    QString owner;
+    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &owner), AnalysisCache::ReadStatus::Invalid);
+    EXPECT_TRUE(owner.isNull());
+    AnalysisCache::Owner glance;
+    EXPECT_FALSE(AnalysisCache::readOwner(cachePath, glance));
+    EXPECT_EQ(AnalysisCache::encryptPlainFiles(dir.path()), 0);
+    EXPECT_EQ(AnalysisCache::copyTo(cachePath, path("copy.tbm"), QStringLiteral("/x.mp3")),
+              AnalysisCache::WriteStatus::Failed);
+    EXPECT_FALSE(rescue && rescue->stop()) << "a reader waited on the FIFO";
+
+    // Written, the name becomes a cache of the folder's own.
+    ASSERT_EQ(AnalysisCache::write(cachePath, QStringLiteral("/Music/song.mp3"), exampleResult()),
+              AnalysisCache::WriteStatus::Written);
+    EXPECT_EQ(AnalysisCache::read(cachePath, lists), AnalysisCache::ReadStatus::Ok);
+    EXPECT_FALSE(QFileInfo(cachePath).isSymLink());
+    EXPECT_EQ(cache_test::entriesBelow(outside.path()), outsideBefore) << "nothing outside the folder changed";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"song.tbm"})
+        << "no file left over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFiles,
+                         ::testing::Values(SpecialCase{"fifo",
+                                                       [](const QString& cachePath, const QString&) {
+                                                           EXPECT_TRUE(cache_test::makeFifo(cachePath));
+                                                           return cachePath;
+                                                       }},
+                                           SpecialCase{"link_to_a_fifo",
+                                                       [](const QString& cachePath, const QString& outside) {
+                                                           EXPECT_TRUE(cache_test::makeFifo(outside + "/pipe"));
+                                                           EXPECT_TRUE(QFile::link(outside + "/pipe", cachePath));
+                                                           return outside + "/pipe";
+                                                       }},
+                                           SpecialCase{"link_to_a_plain_cache_outside",
+                                                       [](const QString& cachePath, const QString& outside) {
+                                                           EXPECT_TRUE(
+                                                               QFile::link(outside + "/other.tbm", cachePath));
+                                                           return QString();
+                                                       }},
+                                           SpecialCase{"dangling_link",
+                                                       [](const QString& cachePath, const QString& outside) {
+                                                           EXPECT_TRUE(
+                                                               QFile::link(outside + "/none.tbm", cachePath));
+                                                           return QString();
+                                                       }}),
+                         RowName());
 
 // --- Caches that are no cache ----------------------------------------------
 

@@ -1,11 +1,27 @@
 // What the cache tests share: recordings as decoded buffers (a backing
-// track exported in several keys).
+// track exported in several keys), a watch over a FIFO that frees a reader
+// stuck on it, and the state of a folder, to show what a cache lookup
+// left untouched.
 #pragma once
 
+#include "AnalysisCache.h"
 #include "SyntheticSignals.h"
 
+#include <QByteArray>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QString>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cache_test {
 
@@ -22,6 +38,90 @@ inline std::vector<float> backingTrack(int keySemitones, int frames)
     for (size_t start = 0, k = 0; start < x.size(); start += bar, ++k)
         synth::addChord(x, rateHz, roots[k % 4] + keySemitones, "7", 0.0, start, std::min(start + bar, x.size()));
     return x;
+}
+
+// What the open road hands the cache lookup for a mono recording.
+inline AnalysisCache::RecordingSize sizeOf(const std::vector<float>& mono)
+{
+    return AnalysisCache::recordingSize(mono.data(), nullptr, qint64(mono.size()), false, rateHz);
+}
+
+// Frees a reader that waits on the FIFO at path (a cache reader opening
+// one would wait for a writer for good) once it has waited two seconds,
+// by opening it for writing and closing it again, and tells whether it
+// had to.
+class FifoRescue
+{
+public:
+    explicit FifoRescue(const QString& path) : path_(QFile::encodeName(path)), thread_([this] { watch(); }) { }
+    ~FifoRescue() { stop(); }
+
+    // Stops watching; true when a reader was waiting.
+    bool stop()
+    {
+        if (thread_.joinable()) {
+            stopped_ = true;
+            thread_.join();
+        }
+        return rescued_;
+    }
+
+private:
+    void watch()
+    {
+        using namespace std::chrono_literals;
+        const auto start = std::chrono::steady_clock::now();
+        while (!stopped_) {
+            // Opening for writing without waiting succeeds only while
+            // someone has it open for reading.
+            if (std::chrono::steady_clock::now() - start > 2s) {
+                const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    rescued_ = true;
+                    ::close(fd);
+                }
+            }
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+
+    QByteArray path_;
+    std::atomic<bool> stopped_{false};
+    std::atomic<bool> rescued_{false};
+    std::thread thread_;
+};
+
+inline bool makeFifo(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
+}
+
+// Every entry below folder, links not followed: its kind, and a file's
+// bytes or a link's target.
+inline QMap<QString, QByteArray> entriesBelow(const QString& folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info
+        {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+            entries.insert(path, "vanished");
+        } else if (S_ISLNK(info.st_mode)) {
+            entries.insert(path, "link to " + QFile::encodeName(QFile::symLinkTarget(path)));
+        } else if (S_ISFIFO(info.st_mode)) {
+            entries.insert(path, "fifo");
+        } else if (S_ISDIR(info.st_mode)) {
+            entries.insert(path, "folder");
+        } else {
+            QFile file(path);
+            entries.insert(path, file.open(QIODevice::ReadOnly) ? "file " + file.readAll() : "unreadable");
+        }
+    }
+    return entries;
 }
 
 } // namespace cache_test

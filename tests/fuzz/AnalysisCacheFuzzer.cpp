@@ -1,8 +1,10 @@
 // The analysis cache reader over any first line, with the model load it
-// feeds, the glance at its recording, the hand-over to another path and
+// feeds, the glance at its recording, the hand-over to another path (moved
+// as it stands, or copied for a recording of known size and print) and
 // the start-up conversion: a file reads the same before and after it, and
 // a cache read as usable loads into the model.
 #include "AnalysisCache.h"
+#include "AudioFingerprint.h"
 #include "FuzzSupport.h"
 #include "MetaData.h"
 #include "SimpleCrypt.h"
@@ -20,17 +22,34 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 namespace {
 
 // The text the reader parses: the first line, restored when it is
-// scrambled.
+// scrambled (a line holding a colon is plain).
 QByteArray plainText(const std::uint8_t* data, size_t size)
 {
     QByteArray line(reinterpret_cast<const char*>(data), int(size));
     const int feed = line.indexOf('\n');
     if (feed >= 0)
         line.truncate(feed + 1);
+    if (line.contains(':'))
+        return line;
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
     const QByteArray cypher = QByteArray::fromBase64(line);
     const QByteArray restored = crypt.decryptToByteArray(cypher);
     return cypher.size() >= 3 && crypt.lastError() == SimpleCrypt::ErrorNoError ? restored : line;
+}
+
+// A recording a cache is copied for: its size and a print.
+AnalysisCache::RecordingSize copiedFor()
+{
+    QByteArray print(AudioFingerprint::bytes, Qt::Uninitialized);
+    for (int i = 0; i < print.size(); ++i)
+        print[i] = char(i * 37);
+    return {132300, 44100, print};
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -58,9 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (status == AnalysisCache::ReadStatus::Ok && plain.count("beats:") == 1 && plain.contains("\rbeats: ")) {
         fuzz::require(AnalysisCache::readOwner(path, glance), "the glance reads a usable cache");
         fuzz::require(glance.audioPath == before[4].value(0), "the glance finds the stored path");
-        fuzz::require(glance.size.frames == before[5].value(0).toLongLong()
-                          && glance.size.sampleRateHz == before[5].value(1).toInt(),
+        const AnalysisCache::RecordingSize stored = AnalysisCache::storedSize(before);
+        fuzz::require(glance.size.frames == stored.frames && glance.size.sampleRateHz == stored.sampleRateHz,
                       "the glance finds the stored size");
+        fuzz::require(glance.size.fingerprint == stored.fingerprint, "the glance finds the stored print");
     } else {
         AnalysisCache::readOwner(path, glance);
     }
@@ -78,6 +98,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         fuzz::require(after == before, "with the same lists");
         QFile::remove(moved);
         fuzz::writeInput("song.tbm", data, size);
+
+        // Copied for a recording: under its path, size and print, with the
+        // same model, and the source as it was.
+        const QString copied = fuzz::folder().filePath(QStringLiteral("copied.tbm"));
+        const AnalysisCache::RecordingSize recording = copiedFor();
+        fuzz::require(AnalysisCache::copyTo(path, copied, QStringLiteral("/Music/c/copy.mp3"), recording)
+                          == AnalysisCache::WriteStatus::Written,
+                      "a usable cache can be copied");
+        fuzz::require(readAll(path) == QByteArray(reinterpret_cast<const char*>(data), int(size)),
+                      "the copy's source stays as it was");
+        AnalysisCache::Lists copy;
+        fuzz::require(AnalysisCache::read(copied, copy) == status, "a copied cache reads as before");
+        const AnalysisCache::RecordingSize copySize = AnalysisCache::storedSize(copy);
+        fuzz::require(copy[4] == QVector<QString>{QStringLiteral("/Music/c/copy.mp3")}
+                          && copySize.frames == recording.frames && copySize.sampleRateHz == recording.sampleRateHz
+                          && copySize.fingerprint == recording.fingerprint,
+                      "under the recording's path, size and print");
+        for (int i = 0; i < 4; ++i)
+            fuzz::require(copy[size_t(i)] == before[size_t(i)], "with the same model");
+        AnalysisCache::Owner copyGlance;
+        fuzz::require(AnalysisCache::readOwner(copied, copyGlance) && copyGlance.audioPath == copy[4].value(0)
+                          && copyGlance.size.fingerprint == recording.fingerprint,
+                      "the glance at a copy finds its recording");
+        QFile::remove(copied);
     }
 
     AnalysisCache::encryptPlainFiles(fuzz::folder().path());

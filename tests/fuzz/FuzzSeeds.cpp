@@ -2,6 +2,7 @@
 // OUT/<target>/: small files of every form the readers meet, made here
 // (tools/fuzz.sh adds encoded audio when ffmpeg is there).
 #include "AnalysisCache.h"
+#include "AudioFingerprint.h"
 #include "AudioFixtures.h"
 #include "FlacStream.h"
 #include "SimpleCrypt.h"
@@ -116,12 +117,21 @@ bool cacheSeeds()
     const QByteArray longPlain = AnalysisCache::plainText(QStringLiteral("/Music/long take.flac"), result(400));
     const QByteArray sized =
         AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), result(6), {132300, 44100});
+    const QByteArray print(AudioFingerprint::bytes, '\x80');
+    const QByteArray printed =
+        AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), result(6), {132300, 44100, print});
+    QByteArray zeros = sized;
+    zeros.replace("frames 132300", "frames 0132300");
     return put("analysis_cache", "plain.tbm", plain) && put("analysis_cache", "scrambled.tbm", scrambled(plain))
         && put("analysis_cache", "compressed.tbm", scrambled(longPlain))
         && put("analysis_cache", "nul.tbm", QByteArray(plain).insert(20, '\0'))
         && put("analysis_cache", "awaa.tbm", "AwAA" + plain)
         && put("analysis_cache", "crlf.tbm", plain + "\r\nsecond line\n")
         && put("analysis_cache", "sized.tbm", scrambled(sized)) && put("analysis_cache", "sized-plain.tbm", sized)
+        && put("analysis_cache", "printed.tbm", scrambled(printed))
+        && put("analysis_cache", "printed-plain.tbm", printed)
+        && put("analysis_cache", "leading-zeros.tbm", scrambled(zeros))
+        && put("analysis_cache", "scrambled-before-plain.tbm", scrambled(printed) + sized)
         && put("analysis_cache", "empty.tbm", {});
 }
 
