@@ -1,11 +1,16 @@
 // Opening an analysed recording must feel instant: the cost of reading and
-// loading its cache, of writing it after an analysis or a chord edit, and
-// of finding it among the caches of a whole library (a recording opened
-// again, one never analysed, one renamed since its analysis). The size is
-// a 10-minute recording at 120 BPM (1200 beats).
+// loading its cache, of writing it after an analysis or a chord edit, of
+// the recording's print that goes with it, and of finding it among the
+// caches of a whole library (a recording opened again, one never analysed,
+// one renamed since its analysis) or beside fifty crafted caches whose
+// stored paths restore to 16 MB each. The size is a 10-minute recording at
+// 120 BPM (1200 beats).
 #include "AnalysisCache.h"
+#include "AudioFingerprint.h"
 #include "CacheReading.h"
 #include "MetaData.h"
+#include "SimpleCrypt.h"
+#include "SyntheticSignals.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +35,19 @@ AnalysisResult tenMinutes()
     return result;
 }
 
-const AnalysisCache::RecordingSize tenMinutesSize{26460000, 44100};
+// Its size and a print (any: the benchmarks compare prints only with
+// themselves).
+const AnalysisCache::RecordingSize tenMinutesSize{26460000, 44100, QByteArray(AudioFingerprint::bytes, '\x80')};
+
+// The print of ten minutes of 44.1 kHz stereo, as every open computes it.
+void recordingPrint(benchmark::State& state)
+{
+    const synth::Stereo music = synth::transientRich(int(tenMinutesSize.frames), 3);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AnalysisCache::recordingSize(music.left.data(), music.right.data(),
+                                                              tenMinutesSize.frames, true, 44100));
+}
+BENCHMARK(recordingPrint)->Unit(benchmark::kMillisecond);
 
 void writeCache(benchmark::State& state)
 {
@@ -117,7 +134,7 @@ BENCHMARK(findNone)->Arg(0)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMi
 void findRenamed(benchmark::State& state)
 {
     // One line per hand-over.
-    QLoggingCategory::setFilterRules(QStringLiteral("tonbrook.shell.info=false"));
+    QLoggingCategory::setFilterRules(QStringLiteral("tonbrook.analysis.info=false"));
     Library library(int(state.range(0)));
     QString song = library.recording(QStringLiteral("song.mp3"));
     QString renamed = library.music + QStringLiteral("/renamed.mp3");
@@ -137,6 +154,33 @@ void findRenamed(benchmark::State& state)
     }
 }
 BENCHMARK(findRenamed)->Arg(0)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// A recording never analysed, beside fifty caches of its length whose
+// scrambled, compressed stored paths restore to 16 MB each (some 27 KB a
+// file): the glance at each must stop at the longest head a path has.
+void findBesideCraftedCaches(benchmark::State& state)
+{
+    Library library(0);
+    const QString folder = AnalysisCache::folder(library.saveLocation);
+    QDir().mkpath(folder);
+    const QString path = QLatin1Char('/') + QString(SimpleCrypt::maxPlainBytes - (64 << 10), QLatin1Char('x'));
+    SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    const QByteArray crafted =
+        crypt.encryptToString(AnalysisCache::plainText(path, tenMinutes(), tenMinutesSize)).toUtf8();
+    for (int i = 0; i < 50; ++i) {
+        QFile file(folder + QStringLiteral("/crafted %1.tbm").arg(i));
+        file.open(QIODevice::WriteOnly);
+        file.write(crafted);
+    }
+    const QString song = library.recording(QStringLiteral("song.mp3"));
+    for (auto _ : state) {
+        AnalysisCache::Lists lists;
+        const auto found = CacheReading::find(library.saveLocation, song, tenMinutesSize, lists);
+        if (found.status == AnalysisCache::ReadStatus::Ok)
+            state.SkipWithError("a crafted cache was taken");
+    }
+}
+BENCHMARK(findBesideCraftedCaches)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -180,7 +180,9 @@ int MainWindow::loadAudioFile(const QString& fn, DecodeError& error)
 
 void MainWindow::loadOrAnalyse(const QString& fn)
 {
-    const AnalysisCache::RecordingSize size{record.sampleCount, record.sampleRate};
+    // The print goes with the size: a cache goes over only to the same music.
+    const AnalysisCache::RecordingSize size = AnalysisCache::recordingSize(
+        record.leftData, record.rightData, record.sampleCount, record.isStereo, record.sampleRate);
     AnalysisCache::Lists lists;
     const CacheReading::Found cache = CacheReading::find(saveLocation, fn, size, lists);
     // The cache stores the path the recording is known by, symlinks resolved.

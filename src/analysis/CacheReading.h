@@ -7,8 +7,10 @@
 // the name cut short where it would pass the file-name limit). A cache
 // counts only for the recording whose path it stores, so no recording
 // shows or overwrites another's beats and chords (corrections included);
-// only a cache whose recording is gone goes over to a recording of exactly
-// its length and rate: the same recording, moved or renamed.
+// only a cache whose recording is gone (moved, renamed, or out of reach on
+// a drive not mounted) goes over to a recording of exactly its length and
+// rate and of the same music (its print), and goes as a copy: the
+// original stays for its recording's return.
 #pragma once
 
 #include "AnalysisCache.h"
@@ -44,14 +46,18 @@ struct Found
 // 2. else, when the size is known, the folder's caches of exactly this
 //    length and rate: one that stores a path resolving to this recording
 //    (written through another link), else one whose recording no longer
-//    exists, of the same file name first, else the newest;
+//    exists and whose print is this recording's (or, written before
+//    prints, whose recording had this file name), of the same file name
+//    first, else the newest;
 // 3. else the first of its own names that no other recording holds
-//    (missing, or a file too damaged to name its recording), analysed into;
+//    (missing, or a regular file too damaged to name its recording; a
+//    link, FIFO or folder there is left alone), analysed into;
 // 4. else none: the analysis is not kept.
-// A usable cache found under another name than its own (2, or 1 through a
-// link) moves to the first free own name and stores the canonical path, so
-// it is found at once next time; one whose recording is gone keeps its
-// corrections.
+// A usable cache of the recording found under another name than its own
+// (1 through a link, or 2 through another link) moves to the first free
+// own name and stores the canonical path, so it is found at once next
+// time; one whose recording is gone is copied there, corrections
+// included. One of its own without a print gains the recording's.
 Found find(const QString& saveLocation, const QString& audioPath, const AnalysisCache::RecordingSize& size,
            AnalysisCache::Lists& lists);
 

@@ -1,6 +1,7 @@
 #include "CacheReading.h"
 
-#include "ShellLog.h"
+#include "AnalysisLog.h"
+#include "AudioFingerprint.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -43,6 +44,16 @@ bool sameSize(const AnalysisCache::RecordingSize& a, const AnalysisCache::Record
     return a.frames == b.frames && a.sampleRateHz == b.sampleRateHz;
 }
 
+// Whether a cache of a recording that is gone holds this recording's
+// music: its print matches, or it was written before prints (it has none)
+// for a recording of this file name. Its length and rate are this one's.
+bool sameMusic(const AnalysisCache::RecordingSize& stored, const AnalysisCache::RecordingSize& size, bool sameName)
+{
+    if (stored.fingerprint.isEmpty())
+        return sameName;
+    return AudioFingerprint::sameMusic(stored.fingerprint, size.fingerprint);
+}
+
 // A cache of another name that may belong to the recording, read.
 struct Candidate
 {
@@ -57,39 +68,46 @@ struct Candidate
 
 // The folder's usable caches that may belong to the recording, best first:
 // those of exactly its length and rate that store a path resolving to it
-// or one where nothing is any more. A cache whose recording still exists
-// stays that recording's, even when it is a copy of this one.
+// or one where nothing is any more, of the same music. A cache whose
+// recording still exists stays that recording's, even when it is a copy of
+// this one.
 std::vector<Candidate> candidates(const QString& folder, const QString& recording, const QString& audioPath,
                                   const AnalysisCache::RecordingSize& size)
 {
     const QString fileNames[] = {QFileInfo(recording).fileName(), QFileInfo(audioPath).fileName()};
+    auto hasFileName = [&fileNames](const QString& path) {
+        return std::find(std::begin(fileNames), std::end(fileNames), QFileInfo(path).fileName())
+            != std::end(fileNames);
+    };
     std::vector<Candidate> found;
     QDirIterator entries(folder, QDir::Files | QDir::Hidden);
     while (entries.hasNext()) {
         const QString cachePath = entries.next();
         if (!cachePath.endsWith(QLatin1String(".tbm")))
             continue;
-        // A glance at the stored size rules out nearly every cache: the
-        // same file decodes to the same length to the frame.
+        // A glance at the stored size and print rules out nearly every
+        // cache: the same file decodes to the same length to the frame.
         AnalysisCache::Owner glance;
-        if (!AnalysisCache::readOwner(cachePath, glance) || !sameSize(glance.size, size))
+        if (!AnalysisCache::readOwner(cachePath, glance) || !sameSize(glance.size, size)
+            || !(names(glance.audioPath, recording)
+                 || sameMusic(glance.size, size, hasFileName(glance.audioPath))))
             continue;
         Candidate candidate{cachePath, QString(), {}, 0, entries.fileInfo().lastModified()};
-        if (AnalysisCache::read(cachePath, candidate.lists, &candidate.owner) != ReadStatus::Ok
-            || !sameSize(AnalysisCache::RecordingSize{candidate.lists[5].value(0).toLongLong(),
-                                                      candidate.lists[5].value(1).toInt()},
-                         size)
-            || !AnalysisCache::fits(candidate.lists, size))
+        if (AnalysisCache::read(cachePath, candidate.lists, &candidate.owner) != ReadStatus::Ok)
             continue;
-        const QFileInfo stored(candidate.owner);
-        if (candidate.owner.isEmpty() || stored.isRelative())
+        const AnalysisCache::RecordingSize stored = AnalysisCache::storedSize(candidate.lists);
+        if (!sameSize(stored, size) || !AnalysisCache::fits(candidate.lists, size))
             continue;
-        if (stored.exists()) {
-            if (stored.canonicalFilePath() != recording)
+        const QFileInfo storedPath(candidate.owner);
+        if (candidate.owner.isEmpty() || storedPath.isRelative())
+            continue;
+        if (storedPath.exists()) {
+            if (storedPath.canonicalFilePath() != recording)
                 continue;
         } else {
-            const bool sameName =
-                std::find(std::begin(fileNames), std::end(fileNames), stored.fileName()) != std::end(fileNames);
+            const bool sameName = hasFileName(candidate.owner);
+            if (!sameMusic(stored, size, sameName))
+                continue;
             candidate.rank = sameName ? 1 : 2;
         }
         found.push_back(std::move(candidate));
@@ -100,21 +118,46 @@ std::vector<Candidate> candidates(const QString& folder, const QString& recordin
     return found;
 }
 
-// A usable cache found at cachePath, storing owner: one at another name
-// than the recording's own goes to the first free own name, and one whose
-// stored path is gone stores the recording's. Where it is afterwards.
+// A usable cache of the recording found at cachePath, storing owner: one
+// at another name than the recording's own moves to the first free own
+// name, and one that stores another path, or no print while the
+// recording's is known, is rewritten with the recording's. Where it is
+// afterwards.
 QString settle(const QString& cachePath, const QString& owner, const QString& recording, const QStringList& own,
-               const QString& firstFree)
+               const QString& firstFree, const AnalysisCache::RecordingSize& size,
+               const AnalysisCache::Lists& lists)
 {
     const QString target = own.contains(cachePath) || firstFree.isNull() ? cachePath : firstFree;
-    if (target == cachePath && names(owner, recording))
+    // Its old size and print stay unless it gains the print: then both
+    // are this decoding's, so that they agree.
+    const bool gainsPrint = size.known() && !size.fingerprint.isEmpty() && lists[6].isEmpty()
+        && !recording.contains(QLatin1String(".cda"));
+    if (target == cachePath && names(owner, recording) && !gainsPrint)
         return cachePath;
-    if (AnalysisCache::moveTo(cachePath, target, recording) != AnalysisCache::WriteStatus::Written)
+    if (AnalysisCache::moveTo(cachePath, target, recording, gainsPrint ? size : AnalysisCache::RecordingSize())
+        != AnalysisCache::WriteStatus::Written)
         return cachePath;
-    qCInfo(lcShell).noquote() << QStringLiteral("Analysis cache %1 of %2 now belongs to %3, as %4.")
-                                     .arg(QFileInfo(cachePath).fileName(), owner, recording,
-                                          QFileInfo(target).fileName());
+    if (target != cachePath || owner != recording)
+        qCInfo(lcAnalysis).noquote() << QStringLiteral("Analysis cache %1 of %2 now belongs to %3, as %4.")
+                                            .arg(QFileInfo(cachePath).fileName(), owner, recording,
+                                                 QFileInfo(target).fileName());
     return target;
+}
+
+// A usable cache of a recording that is gone, copied to the recording's
+// first free own name: the original stays, for when its recording is back
+// (a drive mounted again). Where the recording's cache is afterwards; null
+// when it has no free name (nothing is written then).
+QString adopt(const QString& cachePath, const QString& owner, const QString& recording, const QString& firstFree,
+              const AnalysisCache::RecordingSize& size)
+{
+    if (firstFree.isNull())
+        return firstFree;
+    if (AnalysisCache::copyTo(cachePath, firstFree, recording, size) == AnalysisCache::WriteStatus::Written)
+        qCInfo(lcAnalysis).noquote() << QStringLiteral("Analysis cache %1 of %2 copied for %3, as %4.")
+                                            .arg(QFileInfo(cachePath).fileName(), owner, recording,
+                                                 QFileInfo(firstFree).fileName());
+    return firstFree;
 }
 
 } // namespace
@@ -154,7 +197,7 @@ Found find(const QString& saveLocation, const QString& audioPath, const Analysis
         if (names(owner, recording)) {
             QString why;
             if (status == ReadStatus::Ok && !AnalysisCache::fits(lists, size, &why)) {
-                qCInfo(lcShell).noquote()
+                qCInfo(lcAnalysis).noquote()
                     << QStringLiteral("Analysis cache %1 is older than %2 (%3); analysing again.")
                            .arg(path, recording, why);
                 clear(lists);
@@ -162,9 +205,9 @@ Found find(const QString& saveLocation, const QString& audioPath, const Analysis
             }
             if (status != ReadStatus::Ok)
                 return {path, status, recording};
-            return {settle(path, owner, recording, own, firstFree), status, recording};
+            return {settle(path, owner, recording, own, firstFree, size, lists), status, recording};
         }
-        if (owner.isNull() && firstFree.isNull() && own.contains(path))
+        if (owner.isNull() && firstFree.isNull() && own.contains(path) && AnalysisCache::isFileOrFree(path))
             firstFree = path;
     }
     clear(lists);
@@ -176,12 +219,15 @@ Found find(const QString& saveLocation, const QString& audioPath, const Analysis
         if (!found.empty()) {
             Candidate& best = found.front();
             lists = std::move(best.lists);
-            return {settle(best.cachePath, best.owner, recording, own, firstFree), ReadStatus::Ok, recording};
+            const QString cachePath = best.rank == 0
+                ? settle(best.cachePath, best.owner, recording, own, firstFree, size, lists)
+                : adopt(best.cachePath, best.owner, recording, firstFree, size);
+            return {cachePath, ReadStatus::Ok, recording};
         }
     }
 
     if (firstFree.isNull()) {
-        qCWarning(lcShell).noquote()
+        qCWarning(lcAnalysis).noquote()
             << QStringLiteral("Every analysis cache name of %1 belongs to another recording (%2); its analysis is "
                               "not kept.")
                    .arg(recording, own.join(QLatin1String(", ")));
