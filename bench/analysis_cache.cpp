@@ -116,16 +116,21 @@ void findAgain(benchmark::State& state)
 }
 BENCHMARK(findAgain)->Arg(0)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-void findNone(benchmark::State& state)
+// Each round looks for the cache of song.mp3, which none is.
+void findNothing(benchmark::State& state, const Library& library, const char* error)
 {
-    Library library(int(state.range(0)));
     const QString song = library.recording(QStringLiteral("song.mp3"));
     for (auto _ : state) {
         AnalysisCache::Lists lists;
         const auto found = CacheReading::find(library.saveLocation, song, tenMinutesSize, lists);
         if (found.status == AnalysisCache::ReadStatus::Ok)
-            state.SkipWithError("a cache was found");
+            state.SkipWithError(error);
     }
+}
+
+void findNone(benchmark::State& state)
+{
+    findNothing(state, Library(int(state.range(0))), "a cache was found");
 }
 BENCHMARK(findNone)->Arg(0)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -172,13 +177,7 @@ void findBesideCraftedCaches(benchmark::State& state)
         file.open(QIODevice::WriteOnly);
         file.write(crafted);
     }
-    const QString song = library.recording(QStringLiteral("song.mp3"));
-    for (auto _ : state) {
-        AnalysisCache::Lists lists;
-        const auto found = CacheReading::find(library.saveLocation, song, tenMinutesSize, lists);
-        if (found.status == AnalysisCache::ReadStatus::Ok)
-            state.SkipWithError("a crafted cache was taken");
-    }
+    findNothing(state, library, "a crafted cache was taken");
 }
 BENCHMARK(findBesideCraftedCaches)->Unit(benchmark::kMillisecond);
 

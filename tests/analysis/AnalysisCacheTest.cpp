@@ -24,6 +24,9 @@
 
 namespace {
 
+using cache_test::readAll;
+using cache_test::scrambled;
+
 AnalysisResult exampleResult()
 {
     AnalysisResult result;
@@ -34,23 +37,11 @@ AnalysisResult exampleResult()
     return result;
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 void writeRaw(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray scrambledLine(const QByteArray& plain)
-{
-    SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    return crypt.encryptToString(plain).toUtf8();
 }
 
 // The print of ten seconds of the backing track in A.
@@ -325,28 +316,28 @@ QByteArray cacheOfPath(const QString& audioPath)
 
 INSTANTIATE_TEST_SUITE_P(
     Contents, GlanceAndRead,
-    ::testing::Values(
-        GlanceCase{"path_of_2700_bytes", [] { return scrambledLine(cacheOfPath(deepPath())); }, true},
-        GlanceCase{"path_near_the_longest_head",
-                   [] {
-                       return scrambledLine(
-                           cacheOfPath('/' + QString(AnalysisCache::maxHeadBytes - 300, QLatin1Char('p'))));
-                   },
-                   true},
-        GlanceCase{"path_of_16_mb",
-                   [] {
-                       return scrambledLine(
-                           cacheOfPath('/' + QString(SimpleCrypt::maxPlainBytes - (64 << 10), QLatin1Char('x'))));
-                   },
-                   false},
-        GlanceCase{"plain_path_of_20_kb", [] { return cacheOfPath('/' + QString(20 << 10, QLatin1Char('x'))); },
-                   false},
-        GlanceCase{"scrambled_head_before_a_plain_cache",
-                   [] {
-                       return scrambledLine(cacheOfPath(QStringLiteral("/Music/a.mp3")))
-                           + cacheOfPath(QStringLiteral("/Music/b.mp3"));
-                   },
-                   true}),
+    ::testing::Values(GlanceCase{"path_of_2700_bytes", [] { return scrambled(cacheOfPath(deepPath())); }, true},
+                      GlanceCase{"path_near_the_longest_head",
+                                 [] {
+                                     return scrambled(cacheOfPath(
+                                         '/' + QString(AnalysisCache::maxHeadBytes - 300, QLatin1Char('p'))));
+                                 },
+                                 true},
+                      GlanceCase{"path_of_16_mb",
+                                 [] {
+                                     return scrambled(cacheOfPath(
+                                         '/'
+                                         + QString(SimpleCrypt::maxPlainBytes - (64 << 10), QLatin1Char('x'))));
+                                 },
+                                 false},
+                      GlanceCase{"plain_path_of_20_kb",
+                                 [] { return cacheOfPath('/' + QString(20 << 10, QLatin1Char('x'))); }, false},
+                      GlanceCase{"scrambled_head_before_a_plain_cache",
+                                 [] {
+                                     return scrambled(cacheOfPath(QStringLiteral("/Music/a.mp3")))
+                                         + cacheOfPath(QStringLiteral("/Music/b.mp3"));
+                                 },
+                                 true}),
     RowName());
 
 TEST_F(AnalysisCacheFiles, ACacheWithoutTheSizeReadsWithoutIt)
@@ -416,7 +407,7 @@ protected:
 TEST_P(HandOver, KeepsTheModelAndTheRecordsAsReadAndTheCopysSourceStays)
 {
     const QByteArray plain = plainWithRecords(QStringLiteral("/Music/a/song.mp3"), GetParam().records);
-    writeRaw(path("song.tbm"), GetParam().scrambled ? scrambledLine(plain) : plain);
+    writeRaw(path("song.tbm"), GetParam().scrambled ? scrambled(plain) : plain);
     const AnalysisCache::Lists before = readLists("song.tbm");
 
     // Moved: byte for byte what the source says, under the new path, so
@@ -802,7 +793,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFiles,
 
 QByteArray goodLine()
 {
-    return scrambledLine(AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult()));
+    return scrambled(AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult()));
 }
 
 QByteArray withChangedCharacter(QByteArray line, int at)
@@ -847,19 +838,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCache{"empty", ""}, BadCache{"twoBytes", "AQI="}, BadCache{"lineFeedOnly", "\n"},
         BadCache{"checksumFails", withChangedCharacter(goodLine(), 30)},
         BadCache{"cutShort", goodLine().left(goodLine().size() / 2)},
-        BadCache{"undecompressable", undecompressable()},
-        BadCache{"scrambledNonsense", scrambledLine("hello world")},
+        BadCache{"undecompressable", undecompressable()}, BadCache{"scrambledNonsense", scrambled("hello world")},
         BadCache{"plainWithoutChordLists", "fileName: /a.mp3\rbeats: 0 512 1024 \rtempo: 120"},
         BadCache{"colonInsideAChord",
                  "fileName: /a.mp3\rbeats: 0 512 1024 \rchordVec1: C:7 G \rchordVecDetected1: C \rtempo: 120"},
         BadCache{"noTempo",
                  "fileName: /a.mp3\rbeats: 0 512 1024 \rchordVec1: C G \rchordVecDetected1: C \rtempo:"},
         BadCache{"oneBeat",
-                 scrambledLine("fileName: /a.mp3\rbeats: 512 \rchordVec1: C \rchordVecDetected1: C "
-                               "\rtempo: 120")},
+                 scrambled("fileName: /a.mp3\rbeats: 512 \rchordVec1: C \rchordVecDetected1: C "
+                           "\rtempo: 120")},
         BadCache{"beatIsNoNumber",
-                 scrambledLine("fileName: /a.mp3\rbeats: 0 x 1024 \rchordVec1: C G "
-                               "\rchordVecDetected1: C \rtempo: 120")},
+                 scrambled("fileName: /a.mp3\rbeats: 0 x 1024 \rchordVec1: C G "
+                           "\rchordVecDetected1: C \rtempo: 120")},
         BadCache{"binary", QByteArrayLiteral("\x00\x01\x02\xff\xfe:\x00:::")}),
     RowName());
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AnalysisCache.h"
+#include "SimpleCrypt.h"
 #include "SyntheticSignals.h"
 
 #include <QByteArray>
@@ -44,6 +45,19 @@ inline std::vector<float> backingTrack(int keySemitones, int frames)
 inline AnalysisCache::RecordingSize sizeOf(const std::vector<float>& mono)
 {
     return AnalysisCache::recordingSize(mono.data(), nullptr, qint64(mono.size()), false, rateHz);
+}
+
+inline QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A plain text as the writer stores it.
+inline QByteArray scrambled(const QByteArray& plain)
+{
+    SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    return crypt.encryptToString(plain).toUtf8();
 }
 
 // Frees a reader that waits on the FIFO at path (a cache reader opening

@@ -22,6 +22,8 @@
 namespace {
 
 using AnalysisCache::ReadStatus;
+using cache_test::readAll;
+using cache_test::scrambled;
 
 // Each recording's result is told apart by its tempo; a chord correction
 // by "Bb7" on the second beat.
@@ -56,23 +58,11 @@ AnalysisCache::RecordingSize withoutPrint(const AnalysisCache::RecordingSize& si
     return {size.frames, size.sampleRateHz};
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 bool writeRaw(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)
         && file.write(bytes) == bytes.size();
-}
-
-QByteArray scrambled(const QByteArray& plain)
-{
-    SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    return crypt.encryptToString(plain).toUtf8();
 }
 
 struct CodecScope
