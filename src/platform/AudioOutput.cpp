@@ -9,6 +9,8 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -16,6 +18,8 @@ const char* const kDefaultDeviceName = QT_TRANSLATE_NOOP("AudioOutput", "System 
 const char* const kNoSoundName = QT_TRANSLATE_NOOP("AudioOutput", "No sound");
 constexpr int kMinBufferLengthMs = 10;
 constexpr int kMaxBufferLengthMs = 2000;
+// Beyond a device period, what a fade under way may take to play.
+constexpr int kFadeWaitMs = 50;
 
 bool wantRealDevices(AudioBackend backend)
 {
@@ -36,7 +40,8 @@ class DeviceAudioOutput final : public AudioOutput
 public:
     explicit DeviceAudioOutput(const AudioOutputOptions& options)
         : silentRateHz_(options.silentRateHz > 0 ? options.silentRateHz : 44100),
-          silentInPeriods_(options.silentDrainsInPeriods), silent_(mixer_, silentRateHz_, options.manualClock)
+          silentInPeriods_(options.silentDrainsInPeriods), manualClock_(options.manualClock != nullptr),
+          silent_(mixer_, silentRateHz_, options.manualClock)
     {
         if (wantRealDevices(options.backend) && !options.manualClock) {
             portAudio_ = std::make_unique<PortAudioSystem>();
@@ -70,6 +75,7 @@ public:
     {
         if (index < -1 || index >= names_.size())
             return false;
+        awaitFades();
         device_->stop();
         mixer_.freeAll();
         selected_ = std::max(index, 0);
@@ -89,6 +95,7 @@ public:
         // The latency is fixed when the device opens: reopen it, and the
         // streams go on where they were.
         const bool wasRunning = device_->isRunning();
+        awaitFades();
         device_->stop();
         const PortAudioDeviceInfo info = realInfo_;
         real_ = std::make_unique<PortAudioDevice>(mixer_, info, bufferMs_);
@@ -115,6 +122,10 @@ public:
 
     bool pause(StreamHandle stream) override { return mixer_.pause(stream); }
     bool stop(StreamHandle stream) override { return mixer_.stop(stream); }
+    std::int64_t fadeOutAndStop(StreamHandle stream, std::int64_t numFrames) override
+    {
+        return mixer_.fadeOutAndStop(stream, numFrames);
+    }
     StreamState state(StreamHandle stream) const override { return mixer_.state(stream); }
 
     bool push(StreamHandle stream, const float* interleaved, std::int64_t numFrames) override
@@ -174,6 +185,17 @@ private:
         silent_.start();
     }
 
+    // Before the device stops: the fades under way are played, and heard,
+    // not cut (a sound card's host may drop what it holds as it stops). A
+    // device on a manual clock renders nothing meanwhile.
+    void awaitFades()
+    {
+        if (!device_->isRunning() || (device_ == &silent_ && manualClock_))
+            return;
+        if (mixer_.awaitFades(int(device_->drainPeriodMs()) + kFadeWaitMs))
+            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(device_->outputLatencyMs()));
+    }
+
     // While stopped: a quarter of the buffer length, or smooth draining.
     void updateSilentPeriod()
     {
@@ -184,6 +206,7 @@ private:
     StreamMixer mixer_; // outlives the devices that drain it
     int silentRateHz_;
     bool silentInPeriods_;
+    bool manualClock_;
     SilentDevice silent_;
     std::unique_ptr<PortAudioSystem> portAudio_;
     std::unique_ptr<PortAudioDevice> real_;
@@ -211,6 +234,7 @@ public:
     bool play(StreamHandle) override { return false; }
     bool pause(StreamHandle) override { return false; }
     bool stop(StreamHandle) override { return false; }
+    std::int64_t fadeOutAndStop(StreamHandle, std::int64_t) override { return -1; }
     StreamState state(StreamHandle) const override { return StreamState::Invalid; }
     bool push(StreamHandle, const float*, std::int64_t) override { return false; }
     std::int64_t queuedBytes(StreamHandle) const override { return -1; }

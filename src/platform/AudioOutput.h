@@ -18,7 +18,13 @@
 // starts stopped; play() starts it and it sounds silence until frames
 // arrive; pause() keeps the queue; stop() drops the queue. pause(), stop()
 // and freeStream() return once the device plays nothing more of the stream
-// (at most one device period). Selecting a device frees every stream. A call with a freed or stale handle fails
+// (at most one device period). fadeOutAndStop() instead has the device fade
+// the stream out over its next few frames and stop it then, returning at
+// once. Selecting a device, or a new buffer length on a sound card, lets
+// the fades under way play first (for at most a device period and 50 ms);
+// then a new device frees every stream but one still fading, which
+// finishes its fade on the new device (free it afterwards), and a new
+// length keeps them all. A call with a freed or stale handle fails
 // harmlessly (false, -1 or StreamState::Invalid): handles carry a
 // generation, so a stale handle never reaches a newer stream.
 //
@@ -31,14 +37,14 @@
 // The device drains the streams in periods: drainPeriodMs() is the most it
 // takes at once, so a producer keeps more than that queued. A playing
 // stream that runs dry after its first push counts an underrun, unless its
-// producer said no more frames follow (markEnd).
+// producer said no more frames follow (markEnd), or it was fading out.
 //
 // Threading contract:
 //   - control thread (the GUI thread): construction, destruction,
 //     deviceNames, currentDeviceName, currentDeviceIndex, selectDevice,
 //     bufferLengthMs, setBufferLengthMs, deviceSampleRateHz, createStream,
-//     freeStream, play, pause, stop. One thread at a time; they may block
-//     briefly (opening a device).
+//     freeStream, play, pause, stop, fadeOutAndStop. One thread at a time;
+//     they may block briefly (opening a device).
 //   - control thread also: drainPeriodMs.
 //   - producer thread (the player's playback thread): push, markEnd. One
 //     producer per stream. They never lock or allocate.
@@ -136,8 +142,8 @@ public:
     static QString displayName(const QString& deviceName);
     virtual QString currentDeviceName() const = 0;
     virtual int currentDeviceIndex() const = 0; // 0 for the system default
-    // Frees every stream, then makes the device the output of the streams
-    // made afterwards. False for an index outside -1 .. deviceNames().size()-1
+    // Frees every stream (see above), then makes the device the output of
+    // the streams made afterwards. False for an index outside -1 .. deviceNames().size()-1
     // (nothing changes then).
     virtual bool selectDevice(int index) = 0;
     virtual int deviceSampleRateHz() const = 0;
@@ -157,6 +163,17 @@ public:
     virtual bool play(StreamHandle stream) = 0;
     virtual bool pause(StreamHandle stream) = 0; // false unless playing
     virtual bool stop(StreamHandle stream) = 0;
+    // The device fades the stream out linearly over its next numFrames
+    // queued frames (at the stream's rate; all it holds when that is fewer;
+    // the frames a render already under way takes come first, at full
+    // level), then stops it, dropping
+    // what was queued behind the fade. Returns at once the number of frames
+    // dropped, so the producer knows exactly what is never heard (the
+    // fade's frames count as played); -1 for a dead handle. A stream that
+    // is not playing stops at once, all it holds dropped. Meanwhile the
+    // stream stays Playing and queuedBytes counts what the fade still
+    // takes.
+    virtual std::int64_t fadeOutAndStop(StreamHandle stream, std::int64_t numFrames) = 0;
     virtual StreamState state(StreamHandle stream) const = 0;
     // Playing, with or without data to play.
     bool isActive(StreamHandle stream) const { return state(stream) == StreamState::Playing; }

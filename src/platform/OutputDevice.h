@@ -14,4 +14,7 @@ public:
     virtual bool isRunning() const = 0;
     // The most the device takes from the mixer at once, in ms.
     virtual double drainPeriodMs() const = 0;
+    // From a render to its sound, in ms: what stopping the device at once
+    // may drop.
+    virtual double outputLatencyMs() const { return 0.0; }
 };

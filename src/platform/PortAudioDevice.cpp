@@ -139,6 +139,12 @@ double PortAudioDevice::drainPeriodMs() const
     return std::max(seenMs, double(latencyMs_));
 }
 
+double PortAudioDevice::outputLatencyMs() const
+{
+    const PaStreamInfo* info = stream_ != nullptr ? Pa_GetStreamInfo(static_cast<PaStream*>(stream_)) : nullptr;
+    return info != nullptr ? 1000.0 * info->outputLatency : double(latencyMs_);
+}
+
 void PortAudioDevice::noteUnderflow()
 {
     mixer_.noteDeviceUnderflow();

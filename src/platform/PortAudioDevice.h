@@ -59,6 +59,7 @@ public:
     // layer asks for a period at a time, but as the card starts (or after
     // it ran dry) it asks period after period until its buffer is full.
     double drainPeriodMs() const override;
+    double outputLatencyMs() const override;
 
     // The PortAudio callback's body; allocation- and lock-free.
     void renderInto(float* out, unsigned long numFrames);

@@ -1,5 +1,7 @@
 #include "StreamMixer.h"
 
+#include "StreamFade.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -28,6 +30,8 @@ constexpr auto kMaxRenderWait = std::chrono::milliseconds(200);
 
 enum : int { kStopped = 0, kPlaying = 1, kPaused = 2 };
 
+using namespace stream_fade;
+
 } // namespace
 
 struct StreamMixer::Slot
@@ -43,7 +47,8 @@ struct StreamMixer::Slot
     alignas(64) std::atomic<std::uint32_t> handle{0}; // 0: free
     std::atomic<int> users{0};
     std::atomic<int> state{kStopped};
-    std::atomic<bool> ended{false}; // set by the producer's markEnd
+    std::atomic<bool> ended{false};     // set by the producer's markEnd
+    std::atomic<std::uint64_t> fade{0}; // packFade
 
     // Control-thread fields.
     std::uint32_t generation = 0;
@@ -53,28 +58,48 @@ struct StreamMixer::Slot
     std::int64_t lastDiscardMark = 0;
     bool started = false; // has sounded since its creation or last stop
     bool dry = false;     // ran dry in the last render; counted once per episode
+    int fadeTail = 0;     // silent frames fed to the resampler after a fade's last
     Resampler resampler;
 };
 
 namespace {
 
-// Reads a slot's queue for the resampler, on the consumer thread.
+// Reads a slot's queue for the resampler, on the consumer thread. During a
+// fade-out the frames before its end fall linearly to 1/fadeLength, those
+// after it are not read, and silence follows for `tail` frames, so the
+// resampler plays the fade out to its end.
 struct RingSource
 {
     const float* ring;
     std::int64_t read;
     std::int64_t available;
+    std::int64_t fadeEnd = 0;
+    std::int64_t fadeLength = 0; // 0: no fade
+    int tail = 0;
 
     int pull(float* dst, int maxFrames)
     {
-        const int n = static_cast<int>(std::min<std::int64_t>(maxFrames, available));
+        int n = static_cast<int>(std::min<std::int64_t>(maxFrames, available));
         const std::int64_t mask = StreamMixer::kRingFrames - 1;
         const std::int64_t pos = read & mask;
         const std::int64_t firstPart = std::min<std::int64_t>(n, StreamMixer::kRingFrames - pos);
         std::memcpy(dst, ring + 2 * pos, sizeof(float) * 2 * static_cast<size_t>(firstPart));
         std::memcpy(dst + 2 * firstPart, ring, sizeof(float) * 2 * static_cast<size_t>(n - firstPart));
+        if (fadeLength > 0) {
+            for (int i = std::max<int>(0, int(fadeEnd - fadeLength - read)); i < n; ++i) {
+                const float gain = float(fadeEnd - (read + i)) / float(fadeLength);
+                dst[2 * i] *= gain;
+                dst[2 * i + 1] *= gain;
+            }
+        }
         read += n;
         available -= n;
+        if (fadeLength > 0 && available == 0 && n < maxFrames) {
+            const int silent = std::min(maxFrames - n, tail);
+            std::fill(dst + 2 * n, dst + 2 * (n + silent), 0.0f);
+            tail -= silent;
+            n += silent;
+        }
         return n;
     }
 };
@@ -127,7 +152,9 @@ StreamHandle StreamMixer::create(int streamRateHz, int deviceRateHz)
         slot.discardMark.store(0, std::memory_order_relaxed);
         slot.state.store(kStopped, std::memory_order_relaxed);
         slot.ended.store(false, std::memory_order_relaxed);
+        slot.fade.store(kFadeNone, std::memory_order_relaxed);
         slot.lastDiscardMark = 0;
+        slot.fadeTail = 0;
         slot.started = false;
         slot.dry = false;
         slot.resampler.configure(streamRateHz, deviceRateHz);
@@ -166,6 +193,10 @@ bool StreamMixer::free(StreamHandle handle)
 void StreamMixer::freeAll()
 {
     for (auto& slot : slots_) {
+        // One still fading out finishes on the next device; its owner frees it.
+        const std::uint64_t kind = fadeKind(slot->fade.load());
+        if (slot->state.load() == kPlaying && (kind == kFadeAsked || kind == kFadeFixed))
+            continue;
         slot->state.store(kStopped);
         slot->handle.store(0);
     }
@@ -198,12 +229,75 @@ bool StreamMixer::stop(StreamHandle handle)
     Slot* slot = enter(handle);
     if (!slot)
         return false;
-    slot->state.store(kStopped);
-    // Everything pushed so far is dropped; the consumer skips it at its next
-    // render (only it may move `read`).
-    slot->discardMark.store(slot->written.load(std::memory_order_acquire), std::memory_order_release);
+    stopSlot(*slot);
     leave(slot);
     waitForRender();
+    return true;
+}
+
+// Returns the frames dropped.
+std::int64_t StreamMixer::stopSlot(Slot& slot)
+{
+    slot.state.store(kStopped);
+    slot.fade.store(kFadeNone);
+    // Everything pushed so far is dropped; the consumer skips it at its next
+    // render (only it may move `read`).
+    const std::int64_t written = slot.written.load(std::memory_order_acquire);
+    const std::int64_t consumed =
+        std::max(slot.read.load(std::memory_order_acquire), slot.discardMark.load(std::memory_order_acquire));
+    slot.discardMark.store(written, std::memory_order_release);
+    return std::max<std::int64_t>(0, written - consumed);
+}
+
+std::int64_t StreamMixer::fadeOutAndStop(StreamHandle handle, std::int64_t numFrames)
+{
+    Slot* slot = enter(handle);
+    if (!slot)
+        return -1;
+    std::uint64_t word = slot->fade.load();
+    const bool playing = slot->state.load() == kPlaying;
+    if (fadeKind(word) == kFadeNone && !playing) {
+        // Nothing sounds: stopped at once.
+        const std::int64_t dropped = stopSlot(*slot);
+        leave(slot);
+        waitForRender();
+        return dropped;
+    }
+    if (fadeKind(word) == kFadeNone || (fadeKind(word) == kFadeDone && playing)) {
+        word = packFade(kFadeAsked, std::clamp<std::int64_t>(numFrames, 1, kMostFadeFrames), 0);
+        slot->fade.store(word);
+        // A render that began before the ask takes its frames at full level.
+        waitForRender();
+    }
+    if (fadeKind(word) == kFadeAsked) {
+        // From the frame the device takes next, unless a render fixed it.
+        const std::int64_t read = slot->read.load(std::memory_order_acquire);
+        const std::uint64_t fixed =
+            fixFade(fadeLength(word), read, slot->written.load(std::memory_order_acquire) - read);
+        if (slot->fade.compare_exchange_strong(word, fixed))
+            word = fixed;
+    }
+    const std::int64_t written = slot->written.load(std::memory_order_acquire);
+    leave(slot);
+    return std::max<std::int64_t>(0, written - fadeEnd(word));
+}
+
+bool StreamMixer::awaitFades(int waitMs) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    const auto fading = [this]() {
+        for (const auto& slot : slots_) {
+            const std::uint64_t kind = fadeKind(slot->fade.load());
+            if (slot->handle.load() != 0 && slot->state.load() == kPlaying
+                && (kind == kFadeAsked || kind == kFadeFixed))
+                return true;
+        }
+        return false;
+    };
+    if (!fading())
+        return false;
+    while (fading() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -262,9 +356,13 @@ std::int64_t StreamMixer::queuedFrames(StreamHandle handle) const
     Slot* slot = enter(handle);
     if (!slot)
         return -1;
-    const std::int64_t written = slot->written.load(std::memory_order_acquire);
+    std::int64_t written = slot->written.load(std::memory_order_acquire);
     const std::int64_t consumed =
         std::max(slot->read.load(std::memory_order_acquire), slot->discardMark.load(std::memory_order_acquire));
+    // A fading stream holds only what its fade still takes.
+    const std::uint64_t fade = slot->fade.load(std::memory_order_acquire);
+    if (fadeKind(fade) == kFadeFixed)
+        written = std::min(written, fadeEnd(fade));
     leave(slot);
     return std::max<std::int64_t>(0, written - consumed);
 }
@@ -317,7 +415,18 @@ bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
         return false;
 
     const std::int64_t written = slot.written.load(std::memory_order_acquire);
-    if (!slot.started) {
+    std::uint64_t fade = slot.fade.load(std::memory_order_acquire);
+    if (fadeKind(fade) == kFadeAsked) {
+        // From here, unless the control thread fixed it meanwhile.
+        const std::uint64_t fixed = fixFade(fadeLength(fade), read, written - read);
+        if (slot.fade.compare_exchange_strong(fade, fixed))
+            fade = fixed;
+    }
+    const bool fading = fadeKind(fade) == kFadeFixed;
+    if (!fading)
+        slot.fadeTail = 0;
+    // A stream fading out sounds what it holds at once.
+    if (!slot.started && !fading) {
         // Silence before the first push (or before startFrames are queued)
         // is the stream's start, not a shortage.
         const std::int64_t startFrames = startFrames_.load(std::memory_order_relaxed);
@@ -327,14 +436,36 @@ bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
             : 1.0;
         if (double(written - read) < needed && !slot.ended.load(std::memory_order_acquire))
             return false;
-        slot.started = true;
     }
+    slot.started = true;
     RingSource source{slot.ring.get(), read, written - read};
+    const int tail = slot.resampler.isBypass() ? 0 : int(std::ceil(2.0 * slot.resampler.halfWidthFrames())) + 1;
+    if (fading) {
+        source.fadeEnd = fadeEnd(fade);
+        source.fadeLength = fadeLength(fade);
+        source.available = std::max<std::int64_t>(0, std::min(written, source.fadeEnd) - read);
+        source.tail = tail - slot.fadeTail;
+    }
     const int produced = slot.resampler.process(source, out, numFrames);
     if (source.read != read)
         slot.read.store(source.read, std::memory_order_release);
-    // One run dry counts once, however many renders it lasts.
-    const bool dry = produced < numFrames && !slot.ended.load(std::memory_order_relaxed);
+    if (fading) {
+        slot.fadeTail = tail - source.tail;
+        if (source.available == 0 && source.tail == 0) {
+            // Played to its end: the stream stops, and what it held behind
+            // the fade goes.
+            slot.fade.store(packFade(kFadeDone, fadeLength(fade), fadeEnd(fade) - fadeLength(fade)));
+            int playing = kPlaying;
+            slot.state.compare_exchange_strong(playing, kStopped);
+            slot.read.store(std::max(source.read, written), std::memory_order_release);
+            slot.resampler.reset();
+            slot.started = false;
+            slot.fadeTail = 0;
+        }
+    }
+    // One run dry counts once, however many renders it lasts; a fade's end
+    // is none.
+    const bool dry = produced < numFrames && !slot.ended.load(std::memory_order_relaxed) && !fading;
     if (dry && !slot.dry)
         underruns_.fetch_add(1, std::memory_order_relaxed);
     slot.dry = dry;

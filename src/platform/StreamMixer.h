@@ -3,7 +3,8 @@
 // mixed (and resampled where the rates differ) into the device's buffer.
 //
 // Threads (see AudioOutput.h for the public contract):
-//   control thread: create, free, freeAll, play, pause, stop;
+//   control thread: create, free, freeAll, play, pause, stop,
+//     fadeOutAndStop, awaitFades;
 //   producer thread (one per stream): push, markEnd;
 //   device thread: render;
 //   any thread: queuedFrames, state, underrunCount.
@@ -13,6 +14,8 @@
 // pause(), stop() and free() return once a render in progress has ended,
 // so no later frame of that stream reaches the device (the control thread
 // spins for at most one device period; the device thread never waits).
+// fadeOutAndStop() waits for the same render, no longer: the device's
+// renders play the fade and stop the stream themselves.
 //
 // A slot is guarded by a user count: push, render and the queries hold it
 // while they touch the slot, and create() only reuses a free slot nobody
@@ -42,10 +45,17 @@ public:
 
     StreamHandle create(int streamRateHz, int deviceRateHz);
     bool free(StreamHandle handle);
+    // Every stream but those fading out.
     void freeAll();
     bool play(StreamHandle handle);
     bool pause(StreamHandle handle);
     bool stop(StreamHandle handle);
+    // See AudioOutput::fadeOutAndStop.
+    std::int64_t fadeOutAndStop(StreamHandle handle, std::int64_t numFrames);
+    // Control thread: returns once no playing stream is fading, or after
+    // `waitMs`; for a device about to stop, so the fades it owes are
+    // played rather than cut. False when none was fading.
+    bool awaitFades(int waitMs) const;
     StreamState state(StreamHandle handle) const;
 
     bool push(StreamHandle handle, const float* interleaved, std::int64_t numFrames);
@@ -76,6 +86,7 @@ private:
     struct Slot;
     Slot* enter(StreamHandle handle) const;
     static void leave(Slot* slot);
+    std::int64_t stopSlot(Slot& slot);
     // True when the slot gave frames.
     bool renderSlot(Slot& slot, float* out, int numFrames);
     void waitForRender() const;

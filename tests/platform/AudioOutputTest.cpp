@@ -297,6 +297,113 @@ TEST(AudioOutput, CountsEachTimeAPlayingStreamRunsDry)
     EXPECT_EQ(output->underrunCount(), 2) << "a paused stream takes nothing";
 }
 
+// ---------------------------------------------------------------------------
+// A fade-out before a stop.
+
+struct FadeCase
+{
+    const char* name;
+    int deviceHz;
+    int streamHz;
+    std::int64_t queuedFrames; // left queued when the fade is asked
+    std::int64_t fadeFrames;
+};
+
+std::ostream& operator<<(std::ostream& os, const FadeCase& c)
+{
+    return os << c.name;
+}
+
+class FadeOut : public ::testing::TestWithParam<FadeCase>
+{
+};
+
+// From the device's next frame a steady level falls linearly over the
+// fade (over all the stream holds, when that is less) to silence, and the
+// stream stops: what was queued behind the fade is dropped, exactly the
+// count returned, and its end is no underrun.
+TEST_P(FadeOut, FallsToSilenceThenStops)
+{
+    const FadeCase c = GetParam();
+    ManualClock clock;
+    auto out = silentOutput(clock, c.deviceHz);
+    const StreamHandle s = out->createStream(c.streamHz);
+    constexpr std::int64_t played = 2000;
+    const std::vector<float> level(2 * size_t(played + c.queuedFrames), 0.5f);
+    ASSERT_TRUE(out->push(s, level.data(), played + c.queuedFrames));
+    ASSERT_TRUE(out->play(s));
+    std::vector<float> before;
+    clock.advanceFrames(played * c.deviceHz / c.streamHz, &before);
+    const std::int64_t queued = out->queuedBytes(s) / kBytesPerStreamFrame;
+    const std::int64_t fade = std::min(c.fadeFrames, queued);
+
+    EXPECT_EQ(out->fadeOutAndStop(s, c.fadeFrames), queued - fade);
+    EXPECT_EQ(out->state(s), StreamState::Playing) << "until the fade has played";
+    EXPECT_EQ(out->queuedBytes(s), fade * kBytesPerStreamFrame) << "what the fade takes";
+    std::vector<float> rendered(before.end() - 2, before.end());
+    clock.advanceFrames(2 * fade * c.deviceHz / c.streamHz + 200, &rendered);
+
+    // A device frame falls by the level over the fade's device frames; the
+    // resampler's ripple adds a little.
+    const double fall = 0.5 / double(fade) * double(c.streamHz) / double(c.deviceHz);
+    EXPECT_NEAR(rendered[2], 0.5f, 1.5 * fall + 1e-3) << "the first frame at full level";
+    for (size_t i = 2; i < rendered.size(); ++i)
+        ASSERT_LE(std::fabs(rendered[i] - rendered[i - 2]), 1.5 * fall + 1e-3) << "value " << i;
+    for (size_t i = rendered.size() - 200; i < rendered.size(); ++i)
+        ASSERT_EQ(rendered[i], 0.0f) << "silent after the fade, value " << i;
+    EXPECT_EQ(out->state(s), StreamState::Stopped);
+    EXPECT_EQ(out->queuedBytes(s), 0);
+    EXPECT_EQ(out->underrunCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FadeOut,
+                         ::testing::Values(FadeCase{"same_rate", 44100, 44100, 44100, 132},
+                                           FadeCase{"96k_on_44k1", 44100, 96000, 96000, 288},
+                                           FadeCase{"22k05_on_48k", 48000, 22050, 22050, 66},
+                                           FadeCase{"fewer_queued_than_the_fade", 44100, 44100, 50, 132}),
+                         RowName());
+
+// A stream that does not sound stops at once, all it holds dropped; a
+// dead handle fails.
+TEST(AudioOutput, AFadeOfAStreamNotPlayingStopsItAtOnce)
+{
+    ManualClock clock;
+    auto out = silentOutput(clock);
+    const StreamHandle s = out->createStream(44100);
+    ASSERT_TRUE(out->push(s, ramp(1000).data(), 1000));
+    EXPECT_EQ(out->fadeOutAndStop(s, 132), 1000);
+    EXPECT_EQ(out->state(s), StreamState::Stopped);
+    EXPECT_EQ(out->queuedBytes(s), 0);
+    ASSERT_TRUE(out->freeStream(s));
+    EXPECT_EQ(out->fadeOutAndStop(s, 132), -1);
+}
+
+// A device switch frees the streams but one still fading out: it plays
+// its fade on the new device and stops.
+TEST(AudioOutput, ASwitchLetsAFadeFinish)
+{
+    ManualClock clock;
+    auto out = silentOutput(clock);
+    const StreamHandle fading = out->createStream(44100);
+    const StreamHandle other = out->createStream(44100);
+    const std::vector<float> level(2 * 4000, 0.5f);
+    for (const StreamHandle s : {fading, other}) {
+        ASSERT_TRUE(out->push(s, level.data(), 4000));
+        ASSERT_TRUE(out->play(s));
+    }
+    clock.advanceFrames(1000);
+    EXPECT_EQ(out->fadeOutAndStop(fading, 132), 4000 - 1000 - 132);
+    ASSERT_TRUE(out->selectDevice(1));
+    EXPECT_EQ(out->state(other), StreamState::Invalid);
+    EXPECT_EQ(out->state(fading), StreamState::Playing);
+    std::vector<float> rendered;
+    ASSERT_TRUE(out->play(out->createStream(44100))); // the new device starts with a stream
+    clock.advanceFrames(300, &rendered);
+    EXPECT_NEAR(rendered[0], 0.5f, 0.01f);
+    EXPECT_EQ(rendered[2 * 132], 0.0f);
+    EXPECT_EQ(out->state(fading), StreamState::Stopped);
+}
+
 TEST(AudioOutput, StaleHandlesFailHarmlessly)
 {
     ManualClock clock;

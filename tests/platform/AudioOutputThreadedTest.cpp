@@ -145,4 +145,69 @@ INSTANTIATE_TEST_SUITE_P(Clocks, OutputRace,
                                            RaceCase{"real_time", false, 48000}),
                          RowName());
 
+// A fade asked while the device renders, at a different moment each
+// round: whichever of the two fixes its first frame, what is heard never
+// rises, falls by no more than the fade allows, ends in silence with the
+// stream stopped, and holds exactly the frames the call did not drop.
+TEST(OutputFade, AskedWhileTheDeviceRenders)
+{
+    constexpr std::int64_t kFrames = 100000;
+    constexpr std::int64_t kFadeFrames = 132;
+    constexpr std::int64_t kFloorFrames = 8192;
+    ManualClock clock;
+    AudioOutputOptions options;
+    options.backend = AudioBackend::SilentOnly;
+    options.manualClock = &clock;
+    auto out = AudioOutput::create(options);
+    const std::vector<float> level(2 * size_t(kFrames), 1.0f);
+    std::mt19937 rng(20240612);
+
+    for (int round = 0; round < 50; ++round) {
+        const StreamHandle s = out->createStream(44100);
+        ASSERT_TRUE(out->push(s, level.data(), kFrames));
+        ASSERT_TRUE(out->play(s));
+        std::vector<float> rendered;
+        std::atomic<bool> done{false};
+        std::atomic<bool> asked{false};
+        // Long renders back to back: the fade is mostly asked while one is
+        // under way. Never to the stream's end before it is asked, however
+        // late this thread comes.
+        rendered.reserve(2 * size_t(kFrames) + 4096);
+        std::thread device([&] {
+            while (!done.load()) {
+                if (asked.load() || out->queuedBytes(s) > kFloorFrames * kBytesPerStreamFrame)
+                    clock.advanceFrames(1024, &rendered);
+                else
+                    std::this_thread::yield();
+            }
+        });
+        // Once the device renders (hang guard: a minute or more).
+        for (int i = 0; i < 60000000 && out->queuedBytes(s) > (kFrames - 4096) * kBytesPerStreamFrame; ++i)
+            std::this_thread::yield();
+        for (unsigned spin = rng() % 50; spin > 0; --spin)
+            std::this_thread::yield();
+        asked.store(true);
+        const std::int64_t dropped = out->fadeOutAndStop(s, kFadeFrames);
+        // Hang guard: the device renders without pause.
+        for (int i = 0; i < 60000000 && out->state(s) == StreamState::Playing; ++i)
+            std::this_thread::yield();
+        done.store(true);
+        device.join();
+        ASSERT_EQ(out->state(s), StreamState::Stopped) << "round " << round;
+
+        std::int64_t sounding = 0;
+        float last = 1.0f;
+        for (size_t i = 0; i < rendered.size(); i += 2) {
+            const float v = rendered[i];
+            ASSERT_LE(v, last) << "round " << round << ", frame " << i / 2;
+            ASSERT_LE(last - v, 1.0f / kFadeFrames + 1e-6f) << "round " << round << ", frame " << i / 2;
+            last = v;
+            sounding += v > 0.0f ? 1 : 0;
+        }
+        EXPECT_EQ(last, 0.0f) << "round " << round;
+        EXPECT_EQ(sounding, kFrames - dropped) << "round " << round;
+        ASSERT_TRUE(out->freeStream(s));
+    }
+}
+
 } // namespace

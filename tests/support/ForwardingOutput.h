@@ -26,6 +26,10 @@ public:
     bool play(StreamHandle stream) override { return inner_->play(stream); }
     bool pause(StreamHandle stream) override { return inner_->pause(stream); }
     bool stop(StreamHandle stream) override { return inner_->stop(stream); }
+    std::int64_t fadeOutAndStop(StreamHandle stream, std::int64_t numFrames) override
+    {
+        return inner_->fadeOutAndStop(stream, numFrames);
+    }
     StreamState state(StreamHandle stream) const override { return inner_->state(stream); }
     bool push(StreamHandle stream, const float* interleaved, std::int64_t numFrames) override
     {
