@@ -169,12 +169,17 @@ void flushNow()
     buffers.Right_Part_2048.fill(0.0f);
 }
 
-void resetPhasesNow()
+// From the block being made: its own analysis phases, and no rise of the
+// transient count carried over. So a restart sounds the same whatever the
+// chain made before it (the block before a jump is another place's).
+void restartPhasesHere()
 {
     Reset_Phases(buffers.FFT_Phases_Left.data(), buffers.Left_Phase_Estimate.data(),
                  buffers.Left_Phase_Previous_Estimate.data(), N);
     Reset_Phases(buffers.FFT_Phases_Right.data(), buffers.Right_Phase_Estimate.data(),
                  buffers.Right_Phase_Previous_Estimate.data(), N);
+    buffers.last_trans_l = 0;
+    buffers.last_trans_r = 0;
 }
 
 void crossfadeChannel(float* processed, float* output, float* part1024, float* part2048, float* part3072)
@@ -209,7 +214,8 @@ int vocoderMode(const ChainSnapshot& snapshot)
 
 // One block from the snapshot: analysis frames, spectra, isolation,
 // vocoder, inverse transforms, overlap-add, output.
-void renderBlock(const ChainSnapshot& s, float* outLeft, float* outRight, std::atomic<float>* graph)
+void renderBlock(const ChainSnapshot& s, float* outLeft, float* outRight, std::atomic<float>* graph,
+                 bool restartPhases)
 {
     ChainBuffers& b = buffers;
     const int64_t length = s.recording.filelength;
@@ -255,6 +261,8 @@ void renderBlock(const ChainSnapshot& s, float* outLeft, float* outRight, std::a
     }
 
     // 5. Vocoder phases, or the analysis phases, back to a spectrum.
+    if (restartPhases)
+        restartPhasesHere();
     if (s.vocoder) {
         const int mode = vocoderMode(s);
         TimePitch(mode, b.FFT_Phases_Left.data(), b.Previous_FFT_Phases_Left.data(), b.Left_Phase_Estimate.data(),
@@ -379,11 +387,10 @@ bool processaudio(float* outLeft, float* outRight, std::atomic<float>* graph)
 
     if (flushRequested.exchange(false, std::memory_order_relaxed))
         flushNow();
-    if (resetPhasesRequested.exchange(false, std::memory_order_relaxed))
-        resetPhasesNow();
+    const bool restart = resetPhasesRequested.exchange(false, std::memory_order_relaxed);
 
     const ChainSnapshot snapshot = takeSnapshot();
-    renderBlock(snapshot, outLeft, outRight, graph);
+    renderBlock(snapshot, outLeft, outRight, graph, restart);
     advancePosition(snapshot);
 
     stepRunning.store(false, std::memory_order_release);

@@ -17,7 +17,7 @@
 // - Controls may be written from any thread at any time; each step uses the
 //   values it read at its start.
 // - flushBuffers and resetPhases may be called from any thread: they take
-//   effect at the start of the next step, before it reads anything.
+//   effect in the next step (a flush before it reads anything).
 // - A step allocates nothing, takes no lock and logs nothing.
 #pragma once
 
@@ -52,6 +52,7 @@ void convert_cartesian(float* spectrum, const float* magnitudes, const float* ph
 // over three steps. Applied at the start of the next step.
 void flushBuffers();
 
-// Restarts the vocoder's synthesis phases from the last analysis phases
-// (at loop jumps). Applied at the start of the next step.
+// Restarts the vocoder's synthesis phases from the next step's own analysis
+// phases, its transient detection afresh (at jumps): what the chain made
+// before leaves nothing in them. Applied in the next step.
 void resetPhases();

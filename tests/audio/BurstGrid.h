@@ -40,6 +40,29 @@ inline TestRecording burstRecording(int rateHz, int spacing)
     return TestRecording{x, x};
 }
 
+// Drums over a chord: a kick and a short noise hit on every beat over two
+// steady tones, the channels a little apart. A broadband attack's level
+// depends on the phases of all its bins, which a tone burst's does not.
+inline TestRecording drumGrid(int rateHz, int spacing)
+{
+    const int first = firstBeatAt(rateHz);
+    const int frames = first + (beatCount + 1) * spacing;
+    synth::Stereo s =
+        synth::tones({{220.0, 0.1f, 1.0f, 0.8f}, {329.6, 0.08f, 0.8f, 1.0f}}, frames, double(rateHz));
+    std::vector<float> hits(size_t(frames), 0.0f);
+    std::vector<int> beats;
+    for (int b = 0; b < beatCount; ++b) {
+        beats.push_back(first + b * spacing);
+        synth::addKick(hits, rateHz, beats.back(), 0.5f);
+    }
+    synth::addNoiseBursts(hits, beats, rateHz, 0.3f, 5);
+    for (int i = 0; i < frames; ++i) {
+        s.left[size_t(i)] += hits[size_t(i)];
+        s.right[size_t(i)] += hits[size_t(i)];
+    }
+    return TestRecording{std::move(s.left), std::move(s.right)};
+}
+
 struct LoopCase
 {
     const char* name;

@@ -33,6 +33,16 @@ inline double levelAt(const std::vector<float>& x, int from, int n, int rateHz, 
     return 2.0 * std::sqrt(re * re + im * im) / weights;
 }
 
+// The root mean square of x[from, from + n) (frames outside x count as
+// silence): the level of a broadband sound.
+inline double rmsAt(const std::vector<float>& x, int from, int n)
+{
+    double sum = 0.0;
+    for (int at = std::max(from, 0); at < std::min(from + n, int(x.size())); ++at)
+        sum += double(x[size_t(at)]) * double(x[size_t(at)]);
+    return std::sqrt(sum / double(std::max(n, 1)));
+}
+
 inline double decibels(double ratio)
 {
     return 20.0 * std::log10(std::max(ratio, 1e-12));

@@ -33,15 +33,19 @@ const LoopCase toolRows[] = {
     {"at_96_khz", 96000, 24000, 2, 1.0f, 0, 3},
     {"at_96_khz_tempo_0_8_pitch_3", 96000, 24000, 2, 0.8f, 3, 3},
     {"at_96_khz_isolation", 96000, 24576, 2, 1.0f, 0, 3, true},
+    {"tempo_0_8_pitch_3", 44100, 11025, 2, 0.8f, 3, 3},
 };
 
 // ---------------------------------------------------------------------------
 // The first beat after a start.
 
 enum class Start {
-    StopThenPlay, // a looped selection played, stopped, then the Play button
-    ClickedBeat,  // the loop off, a click on the beat, the Play button
-    Seek,         // stopped, fast forward onto the beat, the Play button
+    StopThenPlay,       // a looped selection played, stopped, then the Play button
+    ClickedBeat,        // the loop off, a click on the beat, the Play button
+    Seek,               // stopped, fast forward onto the beat, the Play button
+    PlayWhilePlaying,   // the Play button while the loop plays
+    ResumeElsewhere,    // paused in the loop, a click on its first beat, the Play button
+    FastForwardPlaying, // playing before the beat, fast forward onto it
 };
 
 struct StartKind
@@ -54,6 +58,9 @@ const StartKind startKinds[] = {
     {"stop_then_play", Start::StopThenPlay},
     {"clicked_beat", Start::ClickedBeat},
     {"seek", Start::Seek},
+    {"play_while_playing", Start::PlayWhilePlaying},
+    {"resume_elsewhere", Start::ResumeElsewhere},
+    {"fast_forward_playing", Start::FastForwardPlaying},
 };
 
 using StartRow = std::tuple<StartKind, LoopCase>;
@@ -69,12 +76,42 @@ double passFrames(const LoopRig& t)
     return (t.end - t.start) * t.stretch();
 }
 
-// Brings the player to the start `kind` makes at the loop's first beat,
-// stopped there, and presses Play (the transport's play button resumes
-// from the read position); returns what it pushed from then on.
-std::vector<float> startOnTheBeat(LoopRig& t, Start kind, int frames)
+// The splice's fade-out of what sounds before a jump while playing: 3 ms,
+// 12 ms while the vocoder runs.
+int jumpFadeFrames(const LoopCase& c)
+{
+    const double ms = chain::vocoderSwitches.load().TSMPSMEnabled ? 12.0 : 3.0;
+    return int(std::lround(ms * c.rateHz / 1000.0));
+}
+
+// Plays the loop until the device has played `frames` of it.
+void loopUntilHeard(LoopRig& t, double frames)
+{
+    t.rig.player->loop(true);
+    t.rig.player->play();
+    std::int64_t pushed = 0;
+    while (pushed - t.rig.probe->queuedFramesNow() < std::int64_t(frames)) {
+        t.rig.turnAndTick(10.0);
+        for (const ProbeOutput::Push& push : t.rig.probe->pushes)
+            pushed += std::int64_t(push.frames.size() / 2);
+        t.rig.probe->pushes.clear();
+    }
+}
+
+struct Started
+{
+    std::vector<float> out; // the left channel pushed from the start on
+    int at = 0;             // where the beat starts in it
+};
+
+// Brings the player to the start `kind` makes at the loop's first beat
+// and makes it; returns what it pushed from then on.
+Started startOnTheBeat(LoopRig& t, const LoopCase& c, Start kind, int frames)
 {
     AudioPlayer& player = *t.rig.player;
+    // Into the loop's first beat on its second pass: that beat clicked last.
+    const double intoSecondPass = passFrames(t) + 0.5 * c.spacing * t.stretch();
+    Started started;
     switch (kind) {
     case Start::StopThenPlay:
         t.loop(int(1.5 * passFrames(t)));
@@ -90,45 +127,115 @@ std::vector<float> startOnTheBeat(LoopRig& t, Start kind, int frames)
         player.setCurrentPositionFromSession(t.start - 32768);
         player.seekF();
         break;
+    case Start::PlayWhilePlaying:
+        loopUntilHeard(t, intoSecondPass);
+        player.play();
+        started.at = jumpFadeFrames(c);
+        started.out = t.take(frames + started.at);
+        return started;
+    case Start::ResumeElsewhere:
+        loopUntilHeard(t, intoSecondPass);
+        player.pause();
+        player.loop(false);
+        t.rig.setSelection(t.start, t.start);
+        player.selectionSingleClick();
+        break;
+    case Start::FastForwardPlaying: {
+        // Played from where two turns later fast forward lands on the beat:
+        // tried once to learn how far the read position moves meanwhile.
+        constexpr int turns = 2;
+        const auto playFrom = [&](int from) {
+            player.stop();
+            t.rig.setSelection(from, from);
+            player.play();
+            for (int i = 0; i < turns; ++i)
+                t.rig.turnAndTick(20.0);
+            return player.getCurrentPosition() - from;
+        };
+        player.loop(false);
+        const int from = t.start - 32768 - 8192;
+        playFrom(from - (playFrom(from) - 8192));
+        EXPECT_EQ(player.getCurrentPosition() + 32768, t.start) << "fast forward lands on the beat";
+        player.seekF();
+        started.at = jumpFadeFrames(c);
+        started.out = t.take(frames + started.at);
+        return started;
+    }
     }
     EXPECT_FALSE(player.isPlaying());
     player.pause();
     EXPECT_TRUE(player.isPlaying());
-    return t.take(frames);
+    started.out = t.take(frames);
+    return started;
 }
 
-class FirstBeat : public ::testing::TestWithParam<StartRow>
+// What the first beat is made of: a tone burst, heard at its frequency, or
+// drums over a chord, heard whole.
+enum class Grid { Bursts, Drums };
+
+struct GridKind
+{
+    const char* name;
+    Grid grid;
+};
+
+const GridKind gridKinds[] = {{"bursts", Grid::Bursts}, {"drums", Grid::Drums}};
+
+using FirstBeatRow = std::tuple<GridKind, StartKind, LoopCase>;
+
+std::string firstBeatRowName(const ::testing::TestParamInfo<FirstBeatRow>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_"
+        + std::get<2>(info.param).name;
+}
+
+class FirstBeat : public ::testing::TestWithParam<FirstBeatRow>
 {
 };
 
-// In each 10 ms of its first 30, the first beat after the start is as loud
-// as the same beat a pass into a looped play (where the wrap has made it
-// whole).
+// In each 10 ms of its first 30, and in 5 to 10 ms, the first beat after
+// the start is as loud as the same beat a pass into a looped play (where
+// the wrap has made it whole), within 1 dB.
 TEST_P(FirstBeat, IsWholeFromItsFirstMillisecond)
 {
-    const Start kind = std::get<0>(GetParam()).start;
-    const LoopCase& c = std::get<1>(GetParam());
-    const int window = c.rateHz / 100;
-    const double hz = burstHz(loopFirstBeat) * pitchOf(c);
+    const Grid grid = std::get<0>(GetParam()).grid;
+    const Start kind = std::get<1>(GetParam()).start;
+    const LoopCase& c = std::get<2>(GetParam());
+    const auto recording = [&]() {
+        return grid == Grid::Bursts ? burstRecording(c.rateHz, c.spacing) : drumGrid(c.rateHz, c.spacing);
+    };
+    const auto level = [&](const std::vector<float>& x, int from, int n) {
+        if (grid == Grid::Drums)
+            return heard::rmsAt(x, from, n);
+        return heard::levelAt(x, from, n, c.rateHz, burstHz(loopFirstBeat) * pitchOf(c));
+    };
 
-    LoopRig looped(c, burstRecording(c.rateHz, c.spacing));
+    LoopRig looped(c, recording());
     const int pass = int(std::lround(passFrames(looped)));
-    const std::vector<float> reference = looped.loop(pass + 3 * window);
+    const std::vector<float> reference = looped.loop(pass + c.rateHz * 3 / 100);
 
-    LoopRig t(c, burstRecording(c.rateHz, c.spacing));
-    const std::vector<float> out = startOnTheBeat(t, kind, 3 * window);
-    ASSERT_GE(out.size(), size_t(3 * window));
-    for (int w = 0; w < 3; ++w) {
-        const double again = heard::levelAt(reference, pass + w * window, window, c.rateHz, hz);
-        ASSERT_GT(again, 0.01) << "the beat one pass later, ms " << 10 * w;
-        const double first = heard::levelAt(out, w * window, window, c.rateHz, hz);
-        EXPECT_NEAR(heard::decibels(first / again), 0.0, 1.0) << "ms " << 10 * w << " to " << 10 * (w + 1);
+    LoopRig t(c, recording());
+    const Started started = startOnTheBeat(t, c, kind, c.rateHz * 3 / 100);
+    ASSERT_GE(started.out.size(), size_t(started.at + c.rateHz * 3 / 100));
+    const struct
+    {
+        int fromMs;
+        int toMs;
+    } windows[] = {{0, 10}, {5, 10}, {10, 20}, {20, 30}};
+    for (const auto& w : windows) {
+        const int from = c.rateHz * w.fromMs / 1000;
+        const int n = c.rateHz * (w.toMs - w.fromMs) / 1000;
+        const double again = level(reference, pass + from, n);
+        ASSERT_GT(again, 0.01) << "the beat one pass later, ms " << w.fromMs;
+        const double first = level(started.out, started.at + from, n);
+        EXPECT_NEAR(heard::decibels(first / again), 0.0, 1.0) << "ms " << w.fromMs << " to " << w.toMs;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, FirstBeat,
-                         ::testing::Combine(::testing::ValuesIn(startKinds), ::testing::ValuesIn(toolRows)),
-                         startRowName);
+                         ::testing::Combine(::testing::ValuesIn(gridKinds), ::testing::ValuesIn(startKinds),
+                                            ::testing::ValuesIn(toolRows)),
+                         firstBeatRowName);
 
 // Where the clicks of a silent grid start: the first frame after 100 ms
 // of silence, less the click's silent first sample.
@@ -150,7 +257,8 @@ class FirstBeatClick : public ::testing::TestWithParam<StartRow>
 {
 };
 
-// The beat a start lands on clicks at once, and every later beat once.
+// The beat a start lands on clicks at once, also when it clicked last
+// before the start, and every later beat once.
 TEST_P(FirstBeatClick, ClicksTheBeatItStartsOn)
 {
     const Start kind = std::get<0>(GetParam()).start;
@@ -158,7 +266,8 @@ TEST_P(FirstBeatClick, ClicksTheBeatItStartsOn)
     LoopRig t(c, silentGrid(c));
     t.click();
     const double outputBeat = c.spacing * t.stretch();
-    const std::vector<float> out = startOnTheBeat(t, kind, int(3.5 * outputBeat));
+    const Started started = startOnTheBeat(t, c, kind, int(3.5 * outputBeat));
+    const std::vector<float> out(started.out.begin() + started.at, started.out.end());
 
     const std::vector<int> clicks = clickStarts(out, c.rateHz);
     ASSERT_FALSE(clicks.empty()) << "no click";
