@@ -51,10 +51,11 @@ AudioPlayer::~AudioPlayer()
     PlaybackHold hold(*this);
     feed.stopped.store(true);
     feed.feeding.store(false);
-    const StreamHandle old = feed.stream.exchange(0);
-    if (old != 0) {
-        output.stop(old);
-        output.freeStream(old);
+    for (const StreamHandle old : {feed.stream.exchange(0), retiredStream_}) {
+        if (old != 0) {
+            output.stop(old);
+            output.freeStream(old);
+        }
     }
     chain::setRecording(nullptr, nullptr, 0);
 }
@@ -108,11 +109,8 @@ void AudioPlayer::forgetRecording()
     feed.stopped.store(true);
     feed.feeding.store(false);
     feed.endPending.store(FeedLoop::PlaybackEnd::None);
-    const StreamHandle old = feed.stream.exchange(0);
-    if (old != 0) {
-        output.stop(old);
-        output.freeStream(old);
-    }
+    // Its queue holds copies: it may play its fade out after the buffers go.
+    retireStream(feed.stream.exchange(0));
     drainingStream = 0;
     chain::setRecording(nullptr, nullptr, 0);
     feed.setRecordingInfo(0, feed.sampleRate(), 0);
@@ -266,6 +264,7 @@ void AudioPlayer::incrementTimeBuffer()
     emitPlaybackEvents();
     completeEnd();
     stopDrainedStream();
+    freeRetiredStream();
     updateQueueThreshold();
     const std::int64_t elapsedMs = elapsed.isValid() ? elapsed.elapsed() : 0;
     displayPosition.store(positionEstimate.tick(elapsedMs, isPlaying(), chain::currentposition.load(),
@@ -341,15 +340,39 @@ void AudioPlayer::startStream()
 
 void AudioPlayer::replaceStream()
 {
-    const StreamHandle old = feed.stream.exchange(0);
-    if (old != 0)
-        output.freeStream(old);
+    retireStream(feed.stream.exchange(0));
     if (!running.load())
         return;
     const StreamHandle created = output.createStream(feed.sampleRate());
     if (created == 0)
         qCWarning(lcPlayer) << "No output stream at" << feed.sampleRate() << "Hz; playback stays silent";
     feed.stream.store(created);
+}
+
+// A stream that sounds fades out and goes once its fade has played (the
+// tick frees it); one that does not goes at once.
+void AudioPlayer::retireStream(StreamHandle old)
+{
+    if (old == 0)
+        return;
+    if (!output.isActive(old)) {
+        output.freeStream(old);
+        if (old == retiredStream_)
+            retiredStream_ = 0;
+        return;
+    }
+    output.fadeOutAndStop(old, feed.stopFadeFrames());
+    if (retiredStream_ != 0 && retiredStream_ != old)
+        output.freeStream(retiredStream_);
+    retiredStream_ = old;
+}
+
+void AudioPlayer::freeRetiredStream()
+{
+    if (retiredStream_ != 0 && !output.isActive(retiredStream_)) {
+        output.freeStream(retiredStream_);
+        retiredStream_ = 0;
+    }
 }
 
 void AudioPlayer::ensureThread()

@@ -292,6 +292,9 @@ private:
     void startStream(); // the gate is held
     void ensureThread();
     void replaceStream(); // the gate is held: the old stream goes, a new one waits stopped
+    void retireStream(StreamHandle old);
+    void pauseOnDevice();
+    void freeRetiredStream();
     void completeEnd();
     void stopDrainedStream();
     void publishLoop();
@@ -336,6 +339,8 @@ private:
     int songLength = 0;
     // A stream the end left playing out its queue; stopped once drained.
     StreamHandle drainingStream = 0;
+    // A stream replaced while it still sounded, fading out; freed once stopped.
+    StreamHandle retiredStream_ = 0;
     QTimer* positionTimer = nullptr;
     QElapsedTimer elapsed;
     PlayPositionEstimate positionEstimate;

@@ -5,6 +5,7 @@
 #include "AudioPlayerLog.h"
 #include "DeviceChoice.h"
 
+#include <algorithm>
 #include <utility>
 
 QStringList AudioPlayer::getDeviceList() const
@@ -22,8 +23,10 @@ int AudioPlayer::deviceStringToIndex(QString deviceName) const
     return indexOfDevice(getDeviceList(), std::move(deviceName));
 }
 
-// Switching frees every stream of the layer; a stream that was playing
-// restarts on the new device from the read position.
+// Switching frees every stream of the layer. Normal playback goes on on
+// the new device from the first frame not heard on the old one, which
+// faded out there; a riff or the song restarts from the read position (its
+// steps are told as they are made, so they cannot be taken back).
 void AudioPlayer::setAudioDevice(int deviceIndex)
 {
     if (!running.load())
@@ -38,6 +41,8 @@ void AudioPlayer::setAudioDevice(int deviceIndex)
         feed.feeding.store(false);
         // A stream playing out the end of the recording does not count.
         const bool wasActive = output.isActive(feed.stream.load()) && !feed.stopped.load();
+        if (wasActive)
+            pauseOnDevice();
         output.selectDevice(deviceIndex);
         feed.stream.store(0); // freed by the switch
         drainingStream = 0;
@@ -53,11 +58,36 @@ void AudioPlayer::setAudioDevice(int deviceIndex)
         ensureThread();
 }
 
-// The layer applies a new length at once, also to a playing stream, so no
-// restart (which would drop the queued audio) is needed; the queue kept
-// follows the device's new period.
+// A new length applies at once, also to a playing stream; a sound card
+// reopens for it, so normal playback fades out and goes on from the first
+// frame not heard, as at a device switch.
 void AudioPlayer::setDeviceBufferSize(int bufferSize)
 {
-    output.setBufferLengthMs(bufferSize);
+    bool restarted = false;
+    {
+        PlaybackHold hold(*this);
+        const bool normal = !feed.riffMode.load() && !feed.songMode.load();
+        if (normal && output.isActive(feed.stream.load()) && !feed.stopped.load()) {
+            pauseOnDevice();
+            output.setBufferLengthMs(bufferSize);
+            startStream();
+            restarted = true;
+        } else {
+            output.setBufferLengthMs(bufferSize);
+        }
+    }
     updateQueueThreshold();
+    if (restarted)
+        ensureThread();
+}
+
+// Inside the hold, playing: the stream fades out and goes, and normal
+// playback will go on from the first frame not heard.
+void AudioPlayer::pauseOnDevice()
+{
+    const StreamHandle handle = feed.stream.exchange(0);
+    const std::int64_t unplayed = output.fadeOutAndStop(handle, feed.stopFadeFrames());
+    if (!feed.riffMode.load() && !feed.songMode.load())
+        feed.rewindUnplayed(std::max<std::int64_t>(unplayed, 0));
+    retireStream(handle);
 }

@@ -56,9 +56,10 @@ void AudioPlayer::playFromSelectionStart()
     play();
 }
 
-// A pause drops what the stream still holds and moves the read position
-// back to the first frame not heard, so the resume (a new stream) goes on
-// from there and the shown position waits there meanwhile.
+// A pause fades the stream out over the splice's few ms, drops what it
+// holds behind the fade and moves the read position back to the first
+// frame not heard, so the resume (a new stream) goes on from exactly there,
+// faded in, and the shown position waits there meanwhile.
 void AudioPlayer::pause()
 {
     if (!hasRecording()) {
@@ -86,13 +87,9 @@ void AudioPlayer::pause()
             restorePitch();
             leftRiff = true;
         } else {
-            const StreamHandle handle = feed.stream.load();
-            output.pause(handle);
+            const std::int64_t unplayed = output.fadeOutAndStop(feed.stream.load(), feed.stopFadeFrames());
             feed.stopped.store(true);
-            // Exact now: the device takes nothing more of a paused stream.
-            const std::int64_t queued = output.queuedBytes(handle);
-            pausedAt = feed.rewindUnplayed(queued > 0 ? queued / kBytesPerStreamFrame : 0);
-            output.stop(handle);
+            pausedAt = feed.rewindUnplayed(std::max<std::int64_t>(unplayed, 0));
             feed.jam.discardNotices();
             paused = true;
         }
@@ -135,9 +132,9 @@ void AudioPlayer::stop()
     {
         PlaybackHold hold(*this);
         if (drainingStream != 0) {
-            // The end's last frames, still playing out: silent at once.
+            // The end's last frames, still playing out: they fade now.
             if (drainingStream == feed.stream.load())
-                output.stop(drainingStream);
+                output.fadeOutAndStop(drainingStream, feed.stopFadeFrames());
             drainingStream = 0;
         }
         if (feed.stopped.load() && !feed.looping.load()) {
@@ -152,7 +149,7 @@ void AudioPlayer::stop()
             wasPlaying = true;
             feed.stopped.store(true);
             feed.placeReadPosition(feed.looping.load() && !loop.selection() ? 0 : loop.start);
-            output.stop(feed.stream.load());
+            output.fadeOutAndStop(feed.stream.load(), feed.stopFadeFrames());
             flushBuffers();
             feed.dropCarriedSound();
             feed.jam.discardNotices();

@@ -31,6 +31,9 @@ public:
     int place(const float* beats, int n, int offset, const StepSplicer::Block& block, int& lastClicked,
               bool start = false);
 
+    // The block's frame where the click placed last starts, -1 for none
+    // (until endBlock).
+    int startFrame() const { return startAt_; }
     // The click's sample at frame f of the block placed last.
     float at(int f) const
     {

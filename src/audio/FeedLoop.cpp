@@ -42,13 +42,13 @@ private:
 
 FeedLoop::FeedLoop(AudioOutput& output, ToolSwitches& tools)
     : output_(output), tools_(tools), outLeft_(size_t(blockFrames)), outRight_(size_t(blockFrames)),
-      interleaved_(2 * size_t(blockFrames)), curve_(std::make_unique<std::atomic<float>[]>(curveLength))
+      interleaved_(2 * size_t(blockFrames)), curve_(std::make_unique<std::atomic<float>[]>(curveLength)),
+      pushed_(size_t(pushRecordLength))
 {
     static_assert(blockFrames == chain::hop, "a block is one hop of the chain");
     static_assert(curveLength == chain::isolationCurveLength);
     for (int i = 0; i < curveLength; ++i)
         curve_[size_t(i)].store(0.0f, std::memory_order_relaxed);
-    pushedClick_.fill(-1);
 }
 
 FeedLoop::~FeedLoop() = default;
@@ -57,7 +57,8 @@ FeedLoop::~FeedLoop() = default;
 // One block, inside the gate:
 //  1. Nothing while stopped, not feeding, or the stream holds the queue
 //     the device needs.
-//  2. After a rewind, the unheard steps that refill the overlap-add.
+//  2. A start goes on from where a pause left off, unless the position
+//     was moved meanwhile; any other from the read position.
 //  3. With the beats readable (one access for the whole block): the
 //     block, riff and song stepping included; beat tracking and the click.
 //  4. Every start and jump goes through the splicer: what sounds fades
@@ -76,12 +77,12 @@ FeedLoop::BlockResult FeedLoop::feedBlock()
     if (queued < 0 || queued >= std::int64_t(threshold_.load()) * kBytesPerStreamFrame)
         return BlockResult::Idle;
 
-    if (runPendingPreroll())
-        jumpPending_ = PendingJump::None;
     if (jumpPending_ != PendingJump::None) {
         startBlock_ = jumpPending_ == PendingJump::Start;
+        const bool resumed = startBlock_ && resumePending_ && chain::currentposition.loadWord() == resumeWord_;
         jumpPending_ = PendingJump::None;
-        splicer_.requestJump(double(chain::currentposition.load()));
+        resumePending_ = false;
+        splicer_.requestJump(resumed ? resumeSource_ : double(chain::currentposition.load()));
     }
 
     BlockResult result = BlockResult::Idle;
@@ -93,27 +94,6 @@ FeedLoop::BlockResult FeedLoop::feedBlock()
     }
     startBlock_ = false;
     return result;
-}
-
-bool FeedLoop::runPendingPreroll()
-{
-    if (prerollSteps_ <= 0)
-        return false;
-    const int steps = prerollSteps_;
-    prerollSteps_ = 0;
-    // Only if nobody moved the position since the rewind.
-    if (chain::currentposition.loadWord() != prerollWord_)
-        return false;
-    const int target = chain::currentposition.load();
-    const int advance = chainAdvanceFrames();
-    const int count = std::min(steps, target / advance);
-    chain::currentposition.store(target - count * advance);
-    for (int i = 0; i < count; ++i) {
-        if (!processaudio(outLeft_.data(), outRight_.data(), nullptr))
-            break;
-    }
-    chain::currentposition.store(target);
-    return true;
 }
 
 StepSplicer::Loop FeedLoop::loopFrames(const LoopPoints& loop) const
@@ -177,7 +157,7 @@ FeedLoop::BlockResult FeedLoop::makeBlock(const MetaData* readable, StreamHandle
 }
 
 // The beat the block starts in, the clicks heard in it, then the block
-// assembled and pushed, and where it was read remembered for a rewind.
+// assembled and pushed, and what it sounded remembered for a rewind.
 bool FeedLoop::pushBlock(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback,
                          StreamHandle handle)
 {
@@ -198,13 +178,16 @@ bool FeedLoop::pushBlock(const StepSplicer::Block& block, const MetaData* beatsM
         clicks_.place(nullptr, 0, 0, block, clicked);
     }
 
+    const int clickFrame = clicks_.startFrame();
     assembleBlock(chain::vocoderSwitches.load().TSMPSMEnabled);
     clicks_.endBlock(blockFrames);
     if (!output_.push(handle, interleaved_.data(), blockFrames))
         return false;
-    const size_t slot = size_t(pushCount_ % pushRecordLength);
-    pushedFrom_[slot] = block.readPosition;
-    pushedClick_[slot] = clicked;
+    PushedBlock& record = pushed_[size_t(pushCount_ % pushRecordLength)];
+    record.pieceCount = block.pieceCount;
+    record.pieces = block.pieces;
+    record.clickBeat = clicked;
+    record.clickFrame = clicked >= 0 ? clickFrame : -1;
     ++pushCount_;
     framesPushed_.fetch_add(blockFrames, std::memory_order_relaxed);
     return true;

@@ -78,8 +78,8 @@ public:
     // A stream starts: its first frame is silent, the gains start where
     // they are, the push record starts afresh, nothing of the last
     // playback (a cut chain block, a click's tail) carries over, and the
-    // first block starts at the read position pre-rolled (but for a resume
-    // where the pause left off, which goes on seamlessly).
+    // first block starts pre-rolled and faded in at the read position, or
+    // for a resume at exactly the frame where the pause left off.
     void prepareStreamStart();
     // Playing: the read position was moved (a seek, play again); what
     // sounds fades out and playback goes on from there pre-rolled, as at
@@ -91,11 +91,15 @@ public:
     void prerollJamStart(int source);
     // Playback stopped: nothing carries over into an export or a render.
     void dropCarriedSound();
-    // After a pause: the read position goes back to the block that holds
-    // the first frame not played (unplayedFrames of the stream's queue),
-    // and the next start renders three blocks before it unheard, so the
-    // overlap-add sounds as it did. Returns the new position.
+    // After a pause: the read position goes back to the recording frame
+    // the first frame not played (unplayedFrames of the frames pushed to
+    // the stream) would have sounded, and the next stream start goes on
+    // from exactly there, pre-rolled, unless the position was moved
+    // meanwhile. The clicks not heard sound again. Returns the new position.
     int rewindUnplayed(std::int64_t unplayedFrames);
+    // The splice's fade-out, in frames: what ends the sound at a pause or
+    // a stop.
+    int stopFadeFrames() const { return splicer_.fadeOutFrames(); }
 
     // GUI thread: the device's period in frames at the recording's rate;
     // the loop keeps more than that queued.
@@ -198,8 +202,9 @@ private:
 
     class PlaybackPort;
 
-    // True when it ran: the resume goes on seamlessly.
-    bool runPendingPreroll();
+    // Where the pushed blocks' output frame `frame` (counted from the
+    // stream's first) sounded in the recording.
+    double heardAt(std::int64_t frame) const;
     // The looped selection's frames, or the whole recording's, as the
     // position rule places its start.
     StepSplicer::Loop loopFrames(const LoopPoints& loop) const;
@@ -239,15 +244,22 @@ private:
     // Tail blocks made past the end since the last block that read the
     // recording; none are owed after a start (the tails are empty then).
     int tailBlocks_ = 3;
-    // Where each pushed block was read (its step's position), by push count.
-    std::array<int, pushRecordLength> pushedFrom_{};
-    // The beat each pushed block clicked for, -1 for none.
-    std::array<int, pushRecordLength> pushedClick_{};
+    // What each pushed block sounded (its pieces) and the click it started
+    // (beat and frame, -1 for none), by push count.
+    struct PushedBlock
+    {
+        int pieceCount = 0;
+        std::array<StepSplicer::Piece, StepSplicer::maxPieces> pieces{};
+        int clickBeat = -1;
+        int clickFrame = -1;
+    };
+    std::vector<PushedBlock> pushed_;
     std::int64_t pushCount_ = 0;
-    // A pending preroll: the position word it was set up for, and how
-    // many unheard steps it renders first.
-    std::uint64_t prerollWord_ = 0;
-    int prerollSteps_ = 0;
+    // Where a pause left off, in recording frames, and the position word
+    // then: the next start goes on from there if nobody moved the position.
+    double resumeSource_ = 0.0;
+    std::uint64_t resumeWord_ = 0;
+    bool resumePending_ = false;
     // The next block starts at the read position through the splice: a
     // playback starts there, or it jumps there.
     enum class PendingJump : std::uint8_t { None, Start, Jump };

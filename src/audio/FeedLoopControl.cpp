@@ -41,7 +41,7 @@ void FeedLoop::setRecordingInfo(int frames, int rateHz, int channelCount)
     channels_ = channelCount;
     lastClickBeat.store(0);
     pushCount_ = 0;
-    prerollSteps_ = 0;
+    resumePending_ = false;
     tailBlocks_ = tailBlocksAfterEnd;
     splicer_.setRateHz(rateHz);
     dropCarriedSound();
@@ -107,30 +107,53 @@ std::int64_t FeedLoop::playedFrames() const
     return queued < 0 ? pushed : pushed - queued / kBytesPerStreamFrame;
 }
 
+double FeedLoop::heardAt(std::int64_t frame) const
+{
+    // A frame of no piece (a fade-out before a jump) goes on at the next
+    // piece; past the last, after the last.
+    double after = double(chain::currentposition.load());
+    const std::int64_t oldest = std::max<std::int64_t>(0, pushCount_ - pushRecordLength);
+    for (std::int64_t b = std::max(oldest, std::min(frame / blockFrames, pushCount_ - 1)); b < pushCount_; ++b) {
+        const PushedBlock& record = pushed_[size_t(b % pushRecordLength)];
+        const std::int64_t within = frame - b * blockFrames;
+        for (int p = 0; p < record.pieceCount; ++p) {
+            const StepSplicer::Piece& piece = record.pieces[size_t(p)];
+            if (within < piece.at + piece.frames)
+                return piece.timing.sourceAt(double(std::max<std::int64_t>(within - piece.at, 0)));
+            after = piece.timing.sourceAt(double(piece.frames));
+        }
+    }
+    return after;
+}
+
 int FeedLoop::rewindUnplayed(std::int64_t unplayedFrames)
 {
     const std::int64_t pushedFrames = pushCount_ * blockFrames;
-    const std::int64_t unplayed = std::clamp<std::int64_t>(unplayedFrames, 0, pushedFrames);
-    if (unplayed == 0)
-        return chain::currentposition.load();
-    // The block that holds the first frame not played, within the record.
-    const std::int64_t oldest = std::max<std::int64_t>(0, pushCount_ - pushRecordLength);
-    const std::int64_t block = std::max((pushedFrames - unplayed) / blockFrames, oldest);
-    const int target = pushedFrom_[size_t(block % pushRecordLength)];
+    const std::int64_t firstUnheard = pushedFrames - std::clamp<std::int64_t>(unplayedFrames, 0, pushedFrames);
+    const double source = std::clamp(heardAt(firstUnheard), 0.0, double(length_));
 
-    // A click in a block not heard sounds again; one heard does not.
+    // A click started before the first frame not heard does not sound
+    // again; one at or after it does.
+    const std::int64_t oldest = std::max<std::int64_t>(0, pushCount_ - pushRecordLength);
     int lastHeardClick = -1;
-    for (std::int64_t b = block - 1; b >= oldest && lastHeardClick < 0; --b)
-        lastHeardClick = pushedClick_[size_t(b % pushRecordLength)];
+    for (std::int64_t b = std::min(firstUnheard / blockFrames, pushCount_ - 1); b >= oldest; --b) {
+        const PushedBlock& record = pushed_[size_t(b % pushRecordLength)];
+        if (record.clickBeat >= 0 && std::int64_t(b) * blockFrames + record.clickFrame < firstUnheard) {
+            lastHeardClick = record.clickBeat;
+            break;
+        }
+    }
     lastClickBeat.store(lastHeardClick);
 
-    chain::currentposition.store(target);
+    const int position = int(std::floor(source));
+    chain::currentposition.store(position);
     flushBuffers();
     tailBlocks_ = tailBlocksAfterEnd;
-    prerollWord_ = chain::currentposition.loadWord();
-    prerollSteps_ = prerollBlocks;
+    resumeSource_ = source;
+    resumeWord_ = chain::currentposition.loadWord();
+    resumePending_ = true;
     pushCount_ = 0;
-    return target;
+    return position;
 }
 
 void FeedLoop::setDrainPeriodFrames(std::int64_t frames)

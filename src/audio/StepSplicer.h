@@ -96,6 +96,8 @@ public:
 
     // The fades' lengths follow the recording's rate.
     void setRateHz(int rateHz);
+    // The fade-out of what sounds before a jump, without the vocoder.
+    int fadeOutFrames() const { return fadeOutFrames_; }
     // Nothing carried over: the next block comes straight from the chain.
     void reset();
     // A start or a jump: pre-rolls the chain so that the next block starts

@@ -89,15 +89,21 @@ TEST_P(DeviceSwitch, StartsNothingAndGoesOnFromTheReadPosition)
         if (c.paused)
             rig.player->pause();
     }
-    const int position = rig.player->getCurrentPosition();
+    const int before = rig.player->getCurrentPosition();
+    const std::int64_t queued = rig.probe->queuedFramesNow();
     const size_t pushesBefore = rig.probe->pushes.size();
     const StreamHandle streamBefore = rig.probe->lastStream;
 
     rig.player->setAudioDevice(c.index);
     EXPECT_EQ(rig.player->getAudioDevice(), QString::fromLatin1(c.deviceAfter));
     EXPECT_EQ(rig.player->isPlaying(), c.playingAfter);
-    EXPECT_EQ(rig.player->getCurrentPosition(), position);
-    EXPECT_LE(rig.probe->live.size(), 1u);
+    // Playing, it goes back to the first frame the old device did not play
+    // (nor fade out, over 3 ms), one frame after a block's read position.
+    const int position = rig.player->getCurrentPosition();
+    const bool switched = c.playingAfter && c.index < rig.player->getDeviceList().size();
+    EXPECT_NEAR(before - position, switched ? queued - std::lround(0.003 * 44100) : 0, 1.0);
+    // And the old stream while it fades out.
+    EXPECT_LE(rig.probe->live.size(), switched ? 2u : 1u);
 
     rig.turn(30.0); // enough for a block on the old stream too
     if (!c.playingAfter) {
@@ -139,7 +145,8 @@ TEST(DeviceSwitch, ResumeAfterASwitchWhilePausedGoesOn)
     const size_t before = rig.probe->pushes.size();
     rig.turn(10.0);
     ASSERT_GT(rig.probe->pushes.size(), before);
-    EXPECT_EQ(rig.probe->pushes[before].positionAfter, position + chain::hop);
+    // A new stream: its first block, read at P, sounds P + 1.
+    EXPECT_EQ(rig.probe->pushes[before].positionAfter, position - 1 + chain::hop);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // keeps, the end of the recording, looping, stream starts, pause and
 // resume, underruns at every buffer length, the output mix and the gain
 // ramps. Deterministic: no playback thread, no sleeps.
+#include "ChainTiming.h"
+#include "HeardSignals.h"
 #include "PlayerTestSupport.h"
 #include "RowName.h"
 
@@ -251,13 +253,10 @@ TEST(StreamStart, FirstFrameAfterEveryStartIsSilent)
         rig.turn(10.0);
     expectSilentStart("play");
 
-    // A resume keeps the chain's state: only the zeroed frame is silent.
     rig.player->pause();
     rig.player->pause();
     rig.turn(10.0);
     expectSilentStart("resume");
-    const ProbeOutput::Push* resumed = firstPushTo(*rig.probe, rig.probe->lastStream);
-    EXPECT_GT(resumed->frames[2], 0.1f) << "the second frame carries the recording";
 
     rig.player->setAudioDevice(1);
     rig.turn(10.0);
@@ -361,35 +360,34 @@ TEST_P(PauseResume, GoesOnFromTheFirstFrameNotHeard)
         rig.player->activatePitch(false);
     }
     rig.player->setCurrentPositionFromSession(c.startFrame);
+    const int start = rig.player->getCurrentPosition();
     rig.player->pause(); // resumes from the position
     for (int i = 0; i < c.turnsBeforePause; ++i)
         rig.turnAndTick(10.0);
     ASSERT_TRUE(rig.player->isPlaying());
 
-    // What the device has not taken yet is not heard: the block holding
-    // its first frame is where playing must go on.
+    // Heard so far: what the device took, and the pause's fade after it
+    // (the splice's 3 ms). The frame after those is where playing must go
+    // on: a start sounds its first frame at output frame 0, and each output
+    // frame the recording's frames the chain advances over a hop.
     const StreamHandle before = rig.probe->lastStream;
-    const int advance = stepAdvance();
-    const std::vector<int> starts = rig.stepStarts(before, advance);
-    const std::int64_t pushedFrames = std::int64_t(starts.size()) * chain::hop;
-    const std::int64_t unheard = rig.probe->queuedFramesNow();
-    ASSERT_GT(unheard, 0);
-    const int firstUnheardBlock = int((pushedFrames - unheard) / chain::hop);
-    const int expected = starts[size_t(firstUnheardBlock)];
+    const std::int64_t heard =
+        heard::pushedFrames(*rig.probe, before) - rig.probe->queuedFramesNow() + std::lround(0.003 * c.rateHz);
+    const double expected = start + double(heard) * stepAdvance() / chain::hop;
 
     rig.player->pause();
     ASSERT_FALSE(rig.player->isPlaying());
-    EXPECT_EQ(rig.player->getCurrentPosition(), expected);
-    EXPECT_EQ(rig.player->getSampleIndexPtr()->load(), float(expected)) << "the shown position";
+    EXPECT_NEAR(rig.player->getCurrentPosition(), expected, 1.0);
+    EXPECT_EQ(rig.player->getSampleIndexPtr()->load(), float(rig.player->getCurrentPosition()))
+        << "the shown position";
 
     rig.player->pause(); // resume
     rig.turnAndTick(10.0);
     ASSERT_NE(rig.probe->lastStream, before);
-    const std::vector<int> resumed = rig.stepStarts(rig.probe->lastStream, advance);
+    const std::vector<int> resumed = rig.stepStarts(rig.probe->lastStream, stepAdvance());
     ASSERT_FALSE(resumed.empty());
-    // Block for block: the heard part of the first block (less than one hop
-    // of output) is played again, nothing is skipped.
-    EXPECT_EQ(resumed.front(), expected);
+    // The new stream's first block sounds exactly that frame first.
+    EXPECT_EQ(resumed.front(), chainPositionFor(expected));
     EXPECT_EQ(rig.output->underrunCount(), 0);
 }
 
@@ -407,35 +405,73 @@ INSTANTIATE_TEST_SUITE_P(Positions, PauseResume,
                                            PauseCase{"middle_tempo_and_pitch_96k", 96000, 400000, 40, 0.8f, 2.0f}),
                          RowName());
 
-// Resumed, the block made for the first unheard frame sounds as it did
-// before the pause: the overlap-add is refilled unheard first.
-TEST(PauseResume, TheResumedBlockSoundsAsBefore)
+// Paused and resumed, the device plays the recording on from exactly
+// where it left off: what it played before the pause and after the resume,
+// beyond the fades, is what it plays without a pause.
+struct SeamCase
 {
-    Rig rig(Signal::Sine, 400000);
-    rig.player->play();
-    for (int i = 0; i < 30; ++i)
-        rig.turnAndTick(10.0);
-    const StreamHandle before = rig.probe->lastStream;
-    const std::int64_t unheard = rig.probe->queuedFramesNow();
-    std::vector<const ProbeOutput::Push*> pushes;
-    for (const ProbeOutput::Push& push : rig.probe->pushes) {
-        if (push.stream == before)
-            pushes.push_back(&push);
-    }
-    const size_t block = size_t((std::int64_t(pushes.size()) * chain::hop - unheard) / chain::hop);
-    const std::vector<float> original = pushes[block + 1]->frames; // the first block carries the silent frame
+    const char* name;
+    int rateHz;
+};
 
-    rig.player->pause();
-    rig.player->pause();
-    rig.turnAndTick(10.0);
-    const ProbeOutput::Push* first = firstPushTo(*rig.probe, rig.probe->lastStream);
-    ASSERT_NE(first, nullptr);
-    const ProbeOutput::Push& second = *(first + 1);
-    ASSERT_EQ(second.stream, rig.probe->lastStream);
-    ASSERT_EQ(second.frames.size(), original.size());
-    for (size_t i = 0; i < original.size(); ++i)
-        ASSERT_NEAR(second.frames[i], original[i], 1e-5f) << "value " << i;
+std::ostream& operator<<(std::ostream& os, const SeamCase& c)
+{
+    return os << c.name;
 }
+
+class PauseSeam : public ::testing::TestWithParam<SeamCase>
+{
+};
+
+TEST_P(PauseSeam, NothingSkippedOrRepeated)
+{
+    const int rate = GetParam().rateHz;
+    const auto listen = [rate](bool pause) {
+        Rig rig(makeRecording(Signal::Sine, 4 * rate, rate), rate, 2, Drain::Smooth, rate);
+        rig.player->play();
+        rig.player->feedOnce();
+        std::vector<float> out;
+        for (int i = 0; i < 30; ++i) {
+            rig.clock.advanceFrames(rate / 100, &out);
+            rig.player->feedOnce();
+            rig.tick();
+        }
+        if (pause) {
+            rig.player->pause();
+            // The fade, then silence until the resume.
+            std::vector<float> gap;
+            rig.clock.advanceFrames(rate / 50, &gap);
+            const int fade = int(std::lround(0.003 * rate));
+            out.insert(out.end(), gap.begin(), gap.begin() + 2 * fade);
+            EXPECT_EQ(*std::max_element(gap.begin() + 2 * fade, gap.end()), 0.0f) << "silent while paused";
+            rig.player->pause();
+            rig.player->feedOnce();
+        }
+        for (int i = 0; i < 30; ++i) {
+            rig.clock.advanceFrames(rate / 100, &out);
+            rig.player->feedOnce();
+            rig.tick();
+        }
+        return out;
+    };
+    const std::vector<float> paused = listen(true);
+    const std::vector<float> plain = listen(false);
+    // The paused one has its fade's frames more.
+    ASSERT_GT(paused.size(), plain.size());
+
+    const size_t pauseAt = size_t(2 * 30 * (rate / 100));
+    const size_t fade = size_t(2 * std::lround(0.003 * rate));
+    const size_t fadeIn = size_t(2 * std::lround(0.001 * rate)) + 2; // and the zeroed first frame
+    for (size_t i = 0; i < pauseAt; ++i)
+        ASSERT_EQ(paused[i], plain[i]) << "before the pause, value " << i;
+    // Within 5e-5: after a start the overlap-add's windows lie at other
+    // offsets, so the same frames are summed in another order.
+    for (size_t i = pauseAt + fade + fadeIn; i < plain.size(); ++i)
+        ASSERT_NEAR(paused[i], plain[i], 5e-5f) << "after the resume, value " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, PauseSeam,
+                         ::testing::Values(SeamCase{"at_44k1", 44100}, SeamCase{"at_96k", 96000}), RowName());
 
 // ---------------------------------------------------------------------------
 // Whatever the buffer length, the player keeps more queued than the device

@@ -34,6 +34,25 @@ constexpr int kRate = SoundServer::kRateHz;
 constexpr float kSounding = 0.02f;
 // Half a frame: a heard frame reads back to one source frame or none.
 constexpr double kFrameTolerance = 0.5;
+// The signal's right channel is heard at 0.37: a cut steps by that much,
+// a 3 ms fade-out by 0.003 and a 1 ms fade-in by 0.009 per frame.
+constexpr float kFadedStep = 0.03f;
+// Frames of a fade too quiet to read back (below kSounding): the last 8 of
+// the 3 ms fade-out, the first 3 of the 1 ms fade-in and the start's
+// silent frame.
+constexpr double kQuietFadeFrames = 12.0;
+
+// The largest step from one frame to the next in either channel of x
+// (interleaved) over frames [from, to).
+float largestStep(const std::vector<float>& x, std::int64_t from, std::int64_t to)
+{
+    float largest = 0.0f;
+    for (std::int64_t f = std::max<std::int64_t>(from, 1); f < std::min(to, capture::frameCount(x)); ++f) {
+        for (int ch = 0; ch < 2; ++ch)
+            largest = std::max(largest, std::fabs(x[size_t(2 * f + ch)] - x[size_t(2 * (f - 1) + ch)]));
+    }
+    return largest;
+}
 
 // Runs the event loop (the player's 10 ms tick) until done() or timeoutMs.
 bool waitUntil(const std::function<bool()>& done, int timeoutMs)
@@ -170,8 +189,8 @@ public:
 };
 
 // Played 3 s, paused 1 s, resumed to the end: every heard frame is a frame
-// of the recording, in order; the resume may repeat less than one block
-// (the part of it heard before the pause), nothing is skipped, and the
+// of the recording, in order; the resume goes on from the frame after the
+// last one heard, the pause fades out and the resume fades in, and the
 // last frame is heard.
 TEST(ServerPlayer, PauseAndResumeLoseNothing)
 {
@@ -204,20 +223,29 @@ TEST(ServerPlayer, PauseAndResumeLoseNothing)
                      [&] { EXPECT_TRUE(evidence.gaps.empty()) << "one silence, the pause:" << describe(runs); });
         EXPECT_NEAR(double(pause.frames()) / kRate, 1.0, 0.25) << "heard pause, s";
 
-        // The one jump: back at the resume, by less than a block.
+        // At most one jump, at the resume, over the fades' quietest frames:
+        // nothing played again, nothing skipped.
         const capture::PositionTrack track = capture::trackPositions(heard, frames, kSounding, kFrameTolerance);
         EXPECT_EQ(track.unmapped, 0) << describe(track);
         const capture::Jump* resume = firstJumpAfter(track.jumps, pause.last);
+        if (resume != nullptr && resume->frame > pause.last + rig.deviceBufferFrames())
+            resume = nullptr; // a later jump is no resume's
         const std::vector<capture::Jump> others = allBut(track.jumps, resume);
         t.stallProne(sound_tries::judgeSkips(evidence, others, rig.deviceBufferFrames()),
                      [&] { EXPECT_TRUE(others.empty()) << "jumps besides the resume's: " << describe(track); });
-        ASSERT_NE(resume, nullptr) << "no repeat at the resume: " << describe(track);
-        EXPECT_LT(resume->to, resume->from + 1.0) << "frames skipped: " << describe(track);
-        EXPECT_LT(resume->from + 1.0 - resume->to, 1024.0 + kFrameTolerance) << "more than a block again";
+        const double over = resume != nullptr ? resume->to - resume->from - 1.0 : 0.0;
+        EXPECT_GT(over, -kFrameTolerance) << "frames played again: " << describe(track);
+        EXPECT_LT(over, kQuietFadeFrames + kFrameTolerance) << "frames skipped: " << describe(track);
         EXPECT_NEAR(track.last, frames - 1, kFrameTolerance) << "the end is not heard: " << describe(track);
         EXPECT_NEAR(track.highest, frames - 1, kFrameTolerance);
-        std::cout << "[ measured ] pause heard " << pause.frames() << " frames; resumed "
-                  << resume->from + 1.0 - resume->to << " frames back\n";
+        // Faded, not cut.
+        const float pauseStep = largestStep(heard, pause.first - kRate / 10, pause.first + 1);
+        const float resumeStep = largestStep(heard, pause.last, pause.last + kRate / 10);
+        EXPECT_LT(pauseStep, kFadedStep) << "the pause cuts";
+        EXPECT_LT(resumeStep, kFadedStep) << "the resume cuts in";
+        std::cout << "[ measured ] pause heard " << pause.frames() << " frames; resumed " << over
+                  << " frames on; largest step at the pause " << pauseStep << ", at the resume " << resumeStep
+                  << "\n";
     });
 }
 
@@ -333,6 +361,11 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
         t.stallProne(sound_tries::judgeGaps(evidence), [&] {
             EXPECT_TRUE(evidence.gaps.empty()) << "one silence, on \"No sound\":" << describe(runs);
         });
+        // Faded out and in, not cut, on either side of it.
+        EXPECT_LT(largestStep(heard, switchSilence.first - kRate / 10, switchSilence.first + 1), kFadedStep)
+            << "the switch away cuts";
+        EXPECT_LT(largestStep(heard, switchSilence.last, switchSilence.last + kRate / 10), kFadedStep)
+            << "the switch back cuts in";
         // A second on the silent device, plus the time the switches take.
         const double silence = double(switchSilence.frames()) / kRate;
         EXPECT_GT(silence, 0.75) << "silence heard, s";

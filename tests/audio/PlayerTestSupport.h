@@ -129,12 +129,15 @@ struct Rig
     {
     }
 
-    // A recording made by the test (both channels; no right one for mono).
-    Rig(TestRecording made, int rateHz, int channels = 2, Drain drain = Drain::Smooth) : recording(std::move(made))
+    // A recording made by the test (both channels; no right one for mono),
+    // on a device of 44.1 kHz unless deviceRateHz says otherwise.
+    Rig(TestRecording made, int rateHz, int channels = 2, Drain drain = Drain::Smooth, int deviceRateHz = 44100)
+        : recording(std::move(made))
     {
         const int frames = int(recording.left.size());
         AudioOutputOptions options;
         options.backend = AudioBackend::SilentOnly;
+        options.silentRateHz = deviceRateHz;
         options.manualClock = &clock;
         options.silentDrainsInPeriods = drain == Drain::QuarterBufferPeriods;
         probe = new ProbeOutput(AudioOutput::create(options));

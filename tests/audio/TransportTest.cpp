@@ -207,8 +207,8 @@ TEST(Loading, ForgottenRecordingIsNeverReadAgain)
     rig.player->pause();
     rig.player->setPlaybackPos(400, 884);
     EXPECT_FALSE(rig.player->isPlaying());
-    EXPECT_EQ(rig.turn(10.0), 0);
-    EXPECT_TRUE(rig.probe->live.empty()) << "the stream went with the recording";
+    EXPECT_EQ(rig.turnAndTick(10.0), 0);
+    EXPECT_TRUE(rig.probe->live.empty()) << "the stream went with the recording, once it faded out";
 }
 
 TEST(Loading, UnusableRecordingLeavesNothingLoaded)
@@ -229,13 +229,14 @@ TEST(Loading, EveryStreamStartFreesTheOldStream)
         rig.player->pause(); // resume
         rig.turn(10.0);
         rig.player->pause();
-        ASSERT_LE(rig.probe->live.size(), 1u) << "cycle " << i;
+        // And the one before, while it fades out.
+        ASSERT_LE(rig.probe->live.size(), 2u) << "cycle " << i;
     }
     // The layer has streams left for the next load.
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(rig.player->setPlaybackVars(rig.recording.left.data(), rig.recording.right.data(), 2,
                                                 rig.frames(), 48000));
-        ASSERT_LE(rig.probe->live.size(), 1u);
+        ASSERT_LE(rig.probe->live.size(), 2u);
     }
     rig.player->play();
     EXPECT_GT(rig.turn(10.0), 0);
