@@ -52,6 +52,9 @@ void convert_cartesian(float* spectrum, const float* magnitudes, const float* ph
 // over three steps. Applied at the start of the next step.
 void flushBuffers();
 
-// Restarts the vocoder's synthesis phases from the last analysis phases
-// (at loop jumps). Applied at the start of the next step.
+// The vocoder's synthesis phases start afresh from the next vocoder step's
+// own analysis phases (at every start and jump, before its pre-roll), so
+// that what follows sounds the same whatever the chain played before.
+// Applied at the start of the next step; a step without the vocoder hands
+// it on to the next that runs it.
 void resetPhases();

@@ -511,6 +511,8 @@ TEST_P(GainRamp, ANewVolumeRampsAcrossOneBlock)
     if (c.vocoder)
         rig.player->activatePitch(false); // at pitch 1.0
     rig.player->setVolume(c.fromVolume);
+    // From inside the DC, clear of its onset at the recording's start.
+    rig.setSelection(20000, 20000);
     rig.player->play();
     for (int i = 0; i < 10; ++i)
         rig.turn(10.0);
