@@ -118,12 +118,9 @@ bool FeedLoop::runPendingPreroll()
 
 StepSplicer::Loop FeedLoop::loopFrames(const LoopPoints& loop) const
 {
-    const int start = loop.selection() ? loop.start : 0;
-    const int end = loop.selection() ? loop.end : length_;
-    // The position rule raises a start below the hop; a loop too short for
-    // that keeps its start.
-    const int placed = start < chain::hop ? start + chain::hop : start;
-    return StepSplicer::Loop{placed < end ? placed : start, end, false};
+    if (loop.selection())
+        return StepSplicer::Loop{loop.start, loop.end, false};
+    return StepSplicer::Loop{0, length_, false};
 }
 
 FeedLoop::BlockResult FeedLoop::makeBlock(const MetaData* readable, StreamHandle handle)

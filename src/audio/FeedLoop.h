@@ -104,8 +104,10 @@ public:
     // Blocks one turn of the feed loop may push: enough to refill the queue.
     int maximumBlocksPerTurn() const { return queueThresholdFrames() / blockFrames + 4; }
 
-    // Any thread: the position rule. s is kept within the recording, then
-    // raised by the hop when below it.
+    // Any thread: the position rule, s kept within the recording. Not
+    // raised below the hop: the chain reads the frames before the
+    // recording as silence, so a start at 0 pre-rolls over them and frame
+    // 0 is heard first.
     void placeReadPosition(std::int64_t s, bool setPlayStart = true);
     void publishLoop(int start, int end);
     LoopPoints loadLoop() const;
@@ -200,8 +202,7 @@ private:
 
     // True when it ran: the resume goes on seamlessly.
     bool runPendingPreroll();
-    // The looped selection's frames, or the whole recording's, as the
-    // position rule places its start.
+    // The looped selection's frames, or the whole recording's.
     StepSplicer::Loop loopFrames(const LoopPoints& loop) const;
     // The block from the read position on; `readable`: the model, when
     // its beats may be read (inside a MetaData::BeatsReadAccess), else

@@ -211,11 +211,10 @@ bool FeedLoop::exportBlock(float* left, float* right, int& frames)
 
 void FeedLoop::placeReadPosition(std::int64_t s, bool setPlayStart)
 {
-    const std::int64_t kept = std::clamp<std::int64_t>(s, 0, std::max(length_, 0));
-    const std::int64_t position = kept < chain::hop ? kept + chain::hop : kept;
-    chain::currentposition.store(int(position));
+    const int kept = int(std::clamp<std::int64_t>(s, 0, std::max(length_, 0)));
+    chain::currentposition.store(kept);
     if (setPlayStart)
-        playStart.store(int(kept));
+        playStart.store(kept);
 }
 
 void FeedLoop::publishLoop(int start, int end)

@@ -113,15 +113,15 @@ TEST(AudioExport, WholeRecordingAsTheRenderStepMakesIt)
     ASSERT_GE(x.positions.size(), 2u);
     for (int n : x.blockFrames)
         EXPECT_EQ(n, hop);
-    // One hop late: the first block ends a hop after the raised start.
-    EXPECT_EQ(x.positions.front(), 2 * hop);
+    // The first block ends a hop after the start.
+    EXPECT_EQ(x.positions.front(), hop);
     // Blocks are made while more than 8191 frames remain after the
-    // position; then one block of zeros, and the position back at a hop.
+    // position; then one block of zeros, and the position back at the start.
     const int rendered = int(x.positions.size()) - 1;
-    EXPECT_EQ(x.positions[size_t(rendered - 1)], hop + rendered * hop);
+    EXPECT_EQ(x.positions[size_t(rendered - 1)], rendered * hop);
     EXPECT_GT(frames - x.positions[size_t(rendered - 1)], 8191 - hop);
     EXPECT_LE(frames - x.positions[size_t(rendered - 1)], 8191);
-    EXPECT_EQ(x.positions.back(), hop);
+    EXPECT_EQ(x.positions.back(), 0);
     const std::vector<float> last(x.written.end() - 2 * hop, x.written.end());
     EXPECT_EQ(last, std::vector<float>(2 * hop, 0.0f));
     // The playback stays stopped, the display comes back.

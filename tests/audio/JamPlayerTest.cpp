@@ -729,7 +729,7 @@ TEST_P(ExportBlock, RendersWhileMoreThan8191FramesRemain)
     };
     if (c.ends) {
         EXPECT_TRUE(silent(rig.player->exportLeft) && silent(rig.player->exportRight));
-        EXPECT_EQ(rig.player->getCurrentPosition(), chain::hop) << "back at the start";
+        EXPECT_EQ(rig.player->getCurrentPosition(), 0) << "back at the start";
     } else {
         // The first block after a flush carries a quarter frame of sound.
         EXPECT_FALSE(silent(rig.player->exportLeft) || silent(rig.player->exportRight));
@@ -764,9 +764,9 @@ TEST(ExportBlock, MixesTheClickWhereItsBeatIsHeardAtTheMetronomeGainWithoutTheVo
     const std::vector<float> plain = render(0);
     const std::vector<float> clicked = render(50);
     ASSERT_EQ(plain.size(), clicked.size());
-    // The export starts at the hop and, tools off, its first frame sounds
-    // the frame after it.
-    const int firstHeard = chain::hop + 1;
+    // The export starts at the recording's start and, tools off, its first
+    // frame sounds the frame after it.
+    const int firstHeard = 1;
     // Beat 0 is the beat clicked last after a load, as at program start.
     std::vector<float> clicks(plain.size(), 0.0f);
     for (int b = 1; b < 39; ++b) {

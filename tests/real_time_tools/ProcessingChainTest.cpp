@@ -128,7 +128,8 @@ TEST_P(ChainStretch, SineKeepsOrShiftsItsFrequencyAndThePositionMovesByTheTempo)
     const int steps = 16;
     const Rendered out = render(steps);
 
-    EXPECT_EQ(chain::currentposition.load(), chain::hop + steps * c.advance);
+    // From the load's position, the recording's start.
+    EXPECT_EQ(chain::currentposition.load(), steps * c.advance);
     // Skip the fade-in and the phase settling of the first blocks.
     const size_t from = 4 * chain::hop;
     const size_t to = size_t(steps) * chain::hop;
