@@ -113,18 +113,21 @@ public:
     LoopPoints loadLoop() const;
 
     // GUI thread, inside the gate, playback stopped: the export blocks
-    // that follow render the selection [start, end) once, from its start
-    // (pre-rolled, so its first attack is at full weight) to exactly its
-    // end. Stopping drops it.
-    void startSelectionExport(int start, int end);
+    // that follow render the recording's frames [start, end) once, through
+    // the splice like every start: nothing of what played or rendered
+    // before carries over, the chain restarts and pre-rolls at the start
+    // (over the silence before the recording at 0), so its first attack is
+    // at full weight, and it ends at exactly its end, faded unless that is
+    // the recording's end. Stopping drops it.
+    void startExport(int start, int end);
     // GUI thread, inside the gate, playback stopped: one block of the
-    // export render into left and right (a hop each; `frames` of it
-    // made): the beat scan as in playback (the model's current beat
-    // follows, no event), one chain step and the click where its beat is
-    // heard (moved back by beatOffsetSamples) at the metronome gain, no
-    // volume. True at the end: a selection's last frames, or, for the
-    // whole recording, once 8191 frames or fewer remain after the
-    // position, zeros and the position back at the start.
+    // export into left and right (a hop each; `frames` of it made, fewer
+    // for the last): the beat scan as in playback (the model's current
+    // beat follows, no event) and the click where its beat is heard
+    // (moved back by beatOffsetSamples) at the metronome gain, no volume.
+    // Without an export started, the whole recording's starts. True after
+    // the last frames; the whole recording's leaves the position at its
+    // start.
     bool exportBlock(float* left, float* right, int& frames);
 
     // The offline riff and song renders (GUI thread, playback held).
@@ -229,9 +232,9 @@ private:
     int channels_ = 0;
     MetaData* model_ = nullptr;
     StepSplicer splicer_;
-    // The selection an export renders, when one does.
+    // The frames an export renders, while one does.
     StepSplicer::Loop exportLoop_;
-    bool exportsSelection_ = false;
+    bool exporting_ = false;
     ClickTrack clicks_;
     bool zeroFirstSample_ = false;
     bool snapGains_ = true;  // the next block starts at the set gains

@@ -95,7 +95,7 @@ void FeedLoop::dropCarriedSound()
 {
     splicer_.reset();
     clicks_.reset();
-    exportsSelection_ = false;
+    exporting_ = false;
     jumpPending_ = PendingJump::None;
 }
 
@@ -140,35 +140,28 @@ void FeedLoop::setDrainPeriodFrames(std::int64_t frames)
     threshold_.store(int(std::clamp<std::int64_t>(wanted, minimumQueueFrames, 100000)), std::memory_order_relaxed);
 }
 
-void FeedLoop::startSelectionExport(int start, int end)
+void FeedLoop::startExport(int start, int end)
 {
     dropCarriedSound();
+    start = std::clamp(start, 0, length_);
+    end = std::clamp(end, start, length_);
     placeReadPosition(start);
     // An empty selection renders nothing: its first block ends it.
     if (start < end) {
         HeldChainPort port;
         splicer_.jumpTo(double(start), port);
     }
-    exportLoop_ = StepSplicer::Loop{start, end, true};
-    exportsSelection_ = true;
+    exportLoop_ = StepSplicer::Loop{start, end, true, end < length_};
+    exporting_ = true;
 }
 
 bool FeedLoop::exportBlock(float* left, float* right, int& frames)
 {
     frames = blockFrames;
-    const int position = chain::currentposition.load();
-    // The frame may read up to twice its length with the pitch at 2.0.
-    constexpr std::int64_t exportReachFrames = 2 * chain::framesize - 1;
-    if (!exportsSelection_ && std::int64_t(length_) - position <= exportReachFrames) {
-        std::fill(left, left + blockFrames, 0.0f);
-        std::fill(right, right + blockFrames, 0.0f);
-        placeReadPosition(0);
-        return true;
-    }
-
+    if (!exporting_)
+        startExport(0, length_);
     HeldChainPort port;
-    const StepSplicer::Block block =
-        splicer_.make(left, right, nullptr, port, exportsSelection_ ? &exportLoop_ : nullptr);
+    const StepSplicer::Block block = splicer_.make(left, right, nullptr, port, &exportLoop_);
     if (block.end == StepSplicer::Block::End::ChainBusy) {
         // Cannot happen with playback held; a silent block, not an end.
         std::fill(left, left + blockFrames, 0.0f);
@@ -200,7 +193,9 @@ bool FeedLoop::exportBlock(float* left, float* right, int& frames)
     }
     clicks_.endBlock(frames);
     if (block.end == StepSplicer::Block::End::Wrapped) {
-        exportsSelection_ = false;
+        exporting_ = false;
+        if (exportLoop_.start == 0 && exportLoop_.end == length_)
+            placeReadPosition(0);
         return true;
     }
     return false;

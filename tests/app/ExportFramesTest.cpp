@@ -1,13 +1,18 @@
 // What Save Audio writes, through the exporter over the real player and
-// views: a riff or the song exported twice, with the tempo and pitch
-// changed and a playback, a session load or another export between,
-// writes the same file.
+// views: the whole recording holds every frame from its first to its last,
+// its length the recording's over the tempo, at every tempo, pitch and
+// isolation setting, and the same export twice writes the same file; a riff
+// or the song exported twice, with the tempo and pitch changed and a
+// playback, a session load or another export between, writes the same file.
 #include "AudioExporter.h"
+#include "CaptureAnalysis.h"
+#include "HeardSignals.h"
 #include "RowName.h"
 #include "SessionDocument.h"
 #include "SessionLoader.h"
 #include "SessionTestSupport.h"
 #include "SessionWriter.h"
+#include "ToolRows.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,6 +24,7 @@
 #include <vector>
 
 using namespace sessiontest;
+using tool_rows::ToolRow;
 
 namespace {
 
@@ -83,6 +89,88 @@ std::string difference(const std::vector<float>& a, const std::vector<float>& b)
         + std::to_string(first) + " to " + std::to_string(last) + ", largest difference "
         + std::to_string(largest);
 }
+
+class WholeExport : public ::testing::TestWithParam<ToolRow>
+{
+};
+
+// Six seconds of a position signal: the file is the recording's length
+// over the tempo, starts with frame 0 and ends with the last (read where
+// the vocoder is off: it treats the two channels apart, so the ratio does
+// not survive it; the bursts below time its ends), and a second export at
+// once writes the same file.
+TEST_P(WholeExport, HoldsEveryFrameEveryTime)
+{
+    const ToolRow& c = GetParam();
+    const int frames = 6 * c.rateHz;
+    const synth::Stereo ramp = capture::positionSignal(frames);
+    ExportFrames x({ramp.left, ramp.right}, c.rateHz);
+    tool_rows::apply(*x.r.player(), c);
+    const double step = tool_rows::chainStep();
+
+    const QByteArray file = x.saveWhole("first.wav");
+    const std::vector<float> left = x.left;
+    const std::vector<float> right = x.right;
+    EXPECT_NEAR(double(left.size()), frames / step, 3.0) << "frames written";
+    if (!c.vocoder()) {
+        EXPECT_NEAR(heard::rampFrameFrom(left, right, 0, frames, step), 0.0, 0.5) << "the first frame";
+        int sounding = int(left.size()) - 1;
+        while (sounding > 0 && right[size_t(sounding)] == 0.0f)
+            --sounding;
+        EXPECT_NEAR(heard::rampFrame(left, right, int(left.size()) - 1, frames), frames - 1, 0.5)
+            << "the last frame; the last one sounding is " << heard::rampFrame(left, right, sounding, frames);
+    }
+
+    const QByteArray again = x.saveWhole("again.wav");
+    EXPECT_TRUE(x.left == left && x.right == right) << difference(left, x.left);
+    EXPECT_EQ(again, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, WholeExport, ::testing::ValuesIn(tool_rows::rows), RowName());
+
+class WholeExportEnds : public ::testing::TestWithParam<ToolRow>
+{
+};
+
+// Two 50 ms bursts of one tone in two seconds, from 0.5 s and ending at
+// the last frame: each where the tempo puts it (the vocoder smears an
+// attack by a millisecond or two, by where its frames fall), the last as
+// loud to the file's end as the first is over the same stretch.
+TEST_P(WholeExportEnds, KeepTheLastBurstWhole)
+{
+    const ToolRow& c = GetParam();
+    const int frames = 2 * c.rateHz;
+    const int burstFrames = c.rateHz / 20;
+    constexpr double toneHz = 1000.0;
+    std::vector<float> x(size_t(frames), 0.0f);
+    synth::addToneBurst(x, c.rateHz, c.rateHz / 2, toneHz, 0.5f, 400.0, 50.0);
+    synth::addToneBurst(x, c.rateHz, frames - burstFrames, toneHz, 0.5f, 400.0, 50.0);
+    ExportFrames e({x, x}, c.rateHz);
+    tool_rows::apply(*e.r.player(), c);
+    const double stretch = 1.0 / tool_rows::chainStep();
+
+    e.saveWhole("bursts.wav");
+    const std::vector<float>& out = e.left;
+    EXPECT_NEAR(double(out.size()), frames * stretch, 3.0) << "frames written";
+    const int first = heard::onsetIn(out, 0, int(out.size()) / 2, 0.5f);
+    // Half way up its millisecond's rise.
+    const double halfUp = (c.rateHz / 2 + c.rateHz / 2000.0) * stretch;
+    EXPECT_NEAR(first, halfUp, c.vocoder() ? c.rateHz / 400 : c.rateHz / 4000) << "the first burst";
+    // Both bursts from where the first starts, in 10 ms windows up to the
+    // file's end.
+    const int lead = first - int(std::lround(c.rateHz / 2 * stretch));
+    const int last = int(std::lround((frames - burstFrames) * stretch)) + lead;
+    const int window = c.rateHz / 100;
+    const double hz = toneHz * c.pitch();
+    for (int w = 0; last + (w + 1) * window <= int(out.size()); ++w) {
+        const double early = heard::levelAt(out, first + w * window, window, c.rateHz, hz);
+        ASSERT_GT(early, 0.05) << "ms " << 10 * w;
+        const double late = heard::levelAt(out, last + w * window, window, c.rateHz, hz);
+        EXPECT_NEAR(heard::decibels(late / early), 0.0, 1.0) << "ms " << 10 * w << " to " << 10 * (w + 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, WholeExportEnds, ::testing::ValuesIn(tool_rows::rows), RowName());
 
 // ---------------------------------------------------------------------------
 // Riff and song exported twice.
