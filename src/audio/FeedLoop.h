@@ -122,9 +122,10 @@ public:
     void startExport(int start, int end);
     // GUI thread, inside the gate, playback stopped: one block of the
     // export into left and right (a hop each; `frames` of it made, fewer
-    // for the last): the beat scan as in playback (the model's current
-    // beat follows, no event) and the click where its beat is heard
-    // (moved back by beatOffsetSamples) at the metronome gain, no volume.
+    // for the last): the beats heard as in playback, a start's first
+    // block included (the model's current beat follows, no event), and
+    // the click where its beat is heard (moved back by beatOffsetSamples)
+    // at the metronome gain, no volume.
     // Without an export started, the whole recording's starts. True after
     // the last frames; the whole recording's leaves the position at its
     // start.
@@ -213,7 +214,9 @@ private:
     BlockResult makeBlock(const MetaData* readable, StreamHandle handle);
     bool pushBlock(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback,
                    StreamHandle handle);
-    void trackBeats(const MetaData& model, int position, bool normalPlayback);
+    int hearBeats(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback, bool start,
+                  bool tell);
+    void trackBeats(const MetaData& model, int position, bool normalPlayback, bool tell);
     void assembleBlock(bool vocoderRuns);
     void endPlayback(const LoopPoints& loop, StreamHandle handle);
     void report(PlaybackEvent::Kind kind, bool on = false);
@@ -232,9 +235,11 @@ private:
     int channels_ = 0;
     MetaData* model_ = nullptr;
     StepSplicer splicer_;
-    // The frames an export renders, while one does.
+    // The frames an export renders, while one does, and whether its next
+    // block is its first.
     StepSplicer::Loop exportLoop_;
     bool exporting_ = false;
+    bool exportStarts_ = false;
     ClickTrack clicks_;
     bool zeroFirstSample_ = false;
     bool snapGains_ = true;  // the next block starts at the set gains

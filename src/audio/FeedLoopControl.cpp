@@ -3,7 +3,6 @@
 // threshold, the position rule, the loop points, and the export block.
 #include "FeedLoop.h"
 
-#include "BeatTracking.h"
 #include "ChainControls.h"
 #include "JamPlayback.h"
 #include "MetaData.h"
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -153,6 +153,11 @@ void FeedLoop::startExport(int start, int end)
     }
     exportLoop_ = StepSplicer::Loop{start, end, true, end < length_};
     exporting_ = true;
+    // It clicks as a playback started here does: as after a load.
+    exportStarts_ = true;
+    lastClickBeat.store(0);
+    if (model_ != nullptr)
+        model_->currentBeat.store(0, std::memory_order_relaxed);
 }
 
 bool FeedLoop::exportBlock(float* left, float* right, int& frames)
@@ -172,19 +177,8 @@ bool FeedLoop::exportBlock(float* left, float* right, int& frames)
     frames = block.frames;
 
     // The GUI thread is the only writer of the beats: no read access needed.
-    if (model_ != nullptr && model_->metaDataValid.load(std::memory_order_acquire) && model_->beats.size() >= 4) {
-        const QVector<float>& beats = model_->beats;
-        const BeatStep step = trackBeat(beats.constData(), beats.size(),
-                                        model_->currentBeat.load(std::memory_order_relaxed), block.readPosition);
-        if (step.entered >= 0)
-            model_->currentBeat.store(step.entered, std::memory_order_relaxed);
-        int last = lastClickBeat.load();
-        clicks_.place(beats.constData(), beats.size(), beatOffsetSamples.load(), block, last);
-        lastClickBeat.store(last);
-    } else {
-        int none = -1;
-        clicks_.place(nullptr, 0, 0, block, none);
-    }
+    const bool valid = model_ != nullptr && model_->metaDataValid.load(std::memory_order_acquire);
+    hearBeats(block, valid ? model_ : nullptr, true, std::exchange(exportStarts_, false), false);
     const float gain = metroVolume.load();
     for (int f = 0; f < frames; ++f) {
         const float click = clicks_.at(f) * gain;
