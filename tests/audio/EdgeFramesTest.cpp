@@ -1,10 +1,11 @@
 // The recording's first frame as a listener hears it, through the feed
 // loop on the silent device: every start at the recording's start (the
 // Play button after opening or after two stops, Play without a selection
-// or from a selection that starts at 0, a session's position at 0) and
-// every wrap of the whole recording, or of a selection from 0, looped
-// sounds a hit on the first frame from its attack on, as whole as the
-// same hit later on, and every pass lasts exactly the loop's frames.
+// or from a selection that starts at 0, a session's position at 0), every
+// wrap of the whole recording, or of a selection from 0, looped, and a
+// riff or the song from a step on a beat at frame 0, played or rendered,
+// sounds a hit on the first frame from its attack on, as whole as the same
+// hit later on, and every pass lasts exactly the loop's frames.
 //
 // Where the vocoder is off, a ramp whose left / right ratio names the
 // frame of every sample (capture::positionSignal) also tells which frame
@@ -13,6 +14,7 @@
 #include "BurstGrid.h"
 #include "CaptureAnalysis.h"
 #include "HeardSignals.h"
+#include "JamFakes.h"
 #include "RowName.h"
 #include "ToolRows.h"
 
@@ -269,5 +271,77 @@ TEST_P(LoopFromZero, EveryPassStartsWithTheFirstFrame)
 INSTANTIATE_TEST_SUITE_P(Loops, LoopFromZero,
                          ::testing::Combine(::testing::ValuesIn(loopKinds), ::testing::ValuesIn(tool_rows::rows)),
                          loopRowName);
+
+// ---------------------------------------------------------------------------
+// A riff or the song from a beat at frame 0.
+
+enum class Jam { RiffPlayback, SongPlayback, RiffRender, SongRender };
+
+struct JamKind
+{
+    const char* name;
+    Jam jam;
+};
+
+const JamKind jamKinds[] = {
+    {"riff_played", Jam::RiffPlayback},
+    {"song_played", Jam::SongPlayback},
+    {"riff_rendered", Jam::RiffRender},
+    {"song_rendered", Jam::SongRender},
+};
+
+using JamRow = std::tuple<JamKind, ToolRow>;
+
+std::string jamRowName(const ::testing::TestParamInfo<JamRow>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+class JamFromZero : public ::testing::TestWithParam<JamRow>
+{
+};
+
+// A riff of four steps on the hits' beats, the first at frame 0, played on
+// from step to step: its first step starts with the first hit, whole.
+TEST_P(JamFromZero, StartsWithTheFirstHitWhole)
+{
+    using namespace jamplay_test;
+    const Jam jam = std::get<0>(GetParam()).jam;
+    const ToolRow& c = std::get<1>(GetParam());
+    Rig rig(hitsFromTheFirstFrame(c.rateHz), c.rateHz);
+    rig.model.handOver(evenBeats(5, 0.0f, float(c.rateHz / 4)));
+    FakeRiff riff({0, 1, 2, 3});
+    riff.setBeatCount(5);
+    FakeSong song({0});
+    rig.player->addRiff(&riff);
+    rig.player->setSong(&song);
+    tool_rows::apply(*rig.player, c);
+
+    std::vector<float> out;
+    switch (jam) {
+    case Jam::RiffPlayback:
+    case Jam::SongPlayback:
+        if (jam == Jam::RiffPlayback)
+            rig.player->playRiff();
+        else
+            rig.player->playSong();
+        ASSERT_TRUE(rig.player->isPlaying());
+        out = take(rig, int(0.35 * c.rateHz / chainStep())).left;
+        break;
+    case Jam::RiffRender:
+        rig.player->calculateRiffWavData();
+        out.assign(rig.player->riffWavLeft.begin(), rig.player->riffWavLeft.end());
+        break;
+    case Jam::SongRender:
+        rig.player->calculateSongWavData();
+        out.assign(rig.player->songWavLeft.begin(), rig.player->songWavLeft.end());
+        break;
+    }
+    expectWholeHit(out, 0, c, "the first step");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jam, JamFromZero,
+                         ::testing::Combine(::testing::ValuesIn(jamKinds), ::testing::ValuesIn(tool_rows::rows)),
+                         jamRowName);
 
 } // namespace
