@@ -143,7 +143,8 @@ TEST_P(WholeExportEnds, KeepTheLastBurstWhole)
     const int burstFrames = c.rateHz / 20;
     constexpr double toneHz = 1000.0;
     std::vector<float> x(size_t(frames), 0.0f);
-    synth::addToneBurst(x, c.rateHz, c.rateHz / 2, toneHz, 0.5f, 400.0, 50.0);
+    const int burstAt = c.rateHz / 2;
+    synth::addToneBurst(x, c.rateHz, burstAt, toneHz, 0.5f, 400.0, 50.0);
     synth::addToneBurst(x, c.rateHz, frames - burstFrames, toneHz, 0.5f, 400.0, 50.0);
     ExportFrames e({x, x}, c.rateHz);
     tool_rows::apply(*e.r.player(), c);
@@ -154,11 +155,11 @@ TEST_P(WholeExportEnds, KeepTheLastBurstWhole)
     EXPECT_NEAR(double(out.size()), frames * stretch, 3.0) << "frames written";
     const int first = heard::onsetIn(out, 0, int(out.size()) / 2, 0.5f);
     // Half way up its millisecond's rise.
-    const double halfUp = (c.rateHz / 2 + c.rateHz / 2000.0) * stretch;
+    const double halfUp = (burstAt + c.rateHz / 2000.0) * stretch;
     EXPECT_NEAR(first, halfUp, c.vocoder() ? c.rateHz / 400 : c.rateHz / 4000) << "the first burst";
     // Both bursts from where the first starts, in 10 ms windows up to the
     // file's end.
-    const int lead = first - int(std::lround(c.rateHz / 2 * stretch));
+    const int lead = first - int(std::lround(burstAt * stretch));
     const int last = int(std::lround((frames - burstFrames) * stretch)) + lead;
     const int window = c.rateHz / 100;
     const double hz = toneHz * c.pitch();

@@ -87,7 +87,8 @@ int expectWholeHit(const std::vector<float>& out, int at, const ToolRow& c, cons
     const int onset = burst_grid::onsetNear(out, at, c.rateHz);
     EXPECT_GE(onset, at) << where;
     EXPECT_LE(onset, at + c.rateHz * 3 / 2000) << where;
-    const int later = burst_grid::onsetNear(out, onset + int(std::lround(c.rateHz / 4 / chainStep())), c.rateHz);
+    const int spacing = c.rateHz / 4; // the hits' frames apart
+    const int later = burst_grid::onsetNear(out, onset + int(std::lround(spacing / chainStep())), c.rateHz);
     if (onset < 0 || later < 0) {
         ADD_FAILURE() << "no hit " << where;
         return onset;
@@ -309,7 +310,8 @@ TEST_P(JamFromZero, StartsWithTheFirstHitWhole)
     const Jam jam = std::get<0>(GetParam()).jam;
     const ToolRow& c = std::get<1>(GetParam());
     Rig rig(hitsFromTheFirstFrame(c.rateHz), c.rateHz);
-    rig.model.handOver(evenBeats(5, 0.0f, float(c.rateHz / 4)));
+    const int spacing = c.rateHz / 4; // the hits' frames apart
+    rig.model.handOver(evenBeats(5, 0.0f, float(spacing)));
     FakeRiff riff({0, 1, 2, 3});
     riff.setBeatCount(5);
     FakeSong song({0});

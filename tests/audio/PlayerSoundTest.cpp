@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -549,10 +550,10 @@ TEST(ServerPlayer, PlayFromTheStartHearsTheFirstHitWhole)
         for (const capture::Span& run : capture::silentRuns(heard, first, kSounding))
             if (run.first < first.first + 3 * kRate / 100 && run.frames() > kRate / 500)
                 gaps.push_back(run);
-        std::vector<double> db;
+        std::array<double, 3> db{};
         for (int w = 0; w < 3; ++w)
-            db.push_back(
-                20.0 * std::log10(level(first.first + w * kRate / 100) / level(second.first + w * kRate / 100)));
+            db[size_t(w)] =
+                20.0 * std::log10(level(first.first + w * kRate / 100) / level(second.first + w * kRate / 100));
         // A gap in the first hit is the machine's only with its evidence.
         t.stallProne(sound_tries::judgeGaps(rig.evidence(gaps)), [&] {
             EXPECT_TRUE(gaps.empty()) << describe(gaps);

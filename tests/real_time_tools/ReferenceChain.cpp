@@ -133,7 +133,7 @@ void ReferenceChain::timePitch(int mode, const Buffer& phases, const Buffer& pre
     const int lockLimit = mode == 3 ? N / 4 : N / 8;
     const int transientStart = mode == 2 ? 1500 : 200;
     // A fresh chain's first vocoder step starts its phases afresh.
-    const bool restart = !m_vocoderRan;
+    const bool restart = !vocoderRan_;
     const double frameLength = double(float(N));
     Buffer& peaks = m_peaks;
 
@@ -232,7 +232,7 @@ void ReferenceChain::step(const ReferenceSettings& s, float* outLeft, float* out
                   m_prevMagR, m_lastTransientR);
         cartesian(m_spectrumL, m_magL, m_estimateL);
         cartesian(m_spectrumR, m_magR, m_estimateR);
-        m_vocoderRan = true;
+        vocoderRan_ = true;
     } else {
         cartesian(m_spectrumL, m_magL, m_phaseL);
         cartesian(m_spectrumR, m_magR, m_phaseR);
