@@ -104,11 +104,11 @@ bool FeedLoop::runPendingPreroll()
     // Only if nobody moved the position since the rewind.
     if (chain::currentposition.loadWord() != prerollWord_)
         return false;
+    // Near the start too: the frames before the recording read as silence.
     const int target = chain::currentposition.load();
     const int advance = chainAdvanceFrames();
-    const int count = std::min(steps, target / advance);
-    chain::currentposition.store(target - count * advance);
-    for (int i = 0; i < count; ++i) {
+    chain::currentposition.store(target - steps * advance);
+    for (int i = 0; i < steps; ++i) {
         if (!processaudio(outLeft_.data(), outRight_.data(), nullptr))
             break;
     }

@@ -117,6 +117,7 @@ enum class From {
     PlayNoSelection,   // Play without a selection: from its start, 0
     SelectionFromZero, // Play with a selection from 0
     SessionAtZero,     // a session's position 0, the Play button
+    PausedAtStart,     // the Play button, a pause before the first block was heard, the Play button
 };
 
 struct StartKind
@@ -131,6 +132,7 @@ const StartKind startKinds[] = {
     {"play_without_a_selection", From::PlayNoSelection},
     {"play_from_a_selection_at_0", From::SelectionFromZero},
     {"play_button_after_a_session_at_0", From::SessionAtZero},
+    {"resume_after_a_pause_in_the_first_block", From::PausedAtStart},
 };
 
 using StartRow = std::tuple<StartKind, ToolRow>;
@@ -165,6 +167,12 @@ void startAtZero(Rig& rig, From from)
         break;
     case From::SessionAtZero:
         player.setCurrentPositionFromSession(0);
+        player.pause();
+        break;
+    case From::PausedAtStart:
+        player.pause();
+        rig.turnAndTick(5.0);
+        player.pause();
         player.pause();
         break;
     }
