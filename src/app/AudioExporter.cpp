@@ -175,7 +175,7 @@ AudioExporter::Result AudioExporter::exportProcessed(const Target& target, bool 
         player.startSelectionExport(loop.loopStart, loop.loopEnd);
         end = loop.loopEnd;
     } else {
-        player.setCurrentPositionFromSession(0);
+        player.startRecordingExport();
     }
 
     // 3. The progress display over the hidden waveform.

@@ -10,12 +10,11 @@
 // with the writer's message. The main window adds the dialogs, the busy
 // flag and the input blocker. GUI thread.
 //
-// What the render step implies, kept as is: the whole recording starts one
-// hop into it and ends with the zero block the render returns once fewer
-// than 8192 frames remain (the last part shorter than that is not in the
-// file); the progress bar moves by at most one percent per hop, one
-// percent behind the position. The selection is exactly its frames, from
-// its start's attack to its end, so that it loops seamlessly elsewhere.
+// The whole recording and the selection are exactly their frames at the
+// tempo, from the first frame's attack to the last frame, and the same
+// export twice writes the same file (the player's export render). The
+// progress bar moves by at most one percent per hop, one percent behind
+// the position.
 #pragma once
 
 #include <QCoreApplication>

@@ -116,7 +116,7 @@ void AudioPlayer::forgetRecording()
     feed.setRecordingInfo(0, feed.sampleRate(), 0);
     flushBuffers();
     leaveRiffAndSongMode();
-    chain::currentposition.store(chain::hop);
+    chain::currentposition.store(0);
     feed.playStart.store(0);
 }
 

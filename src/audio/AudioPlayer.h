@@ -145,13 +145,16 @@ public:
     void setStepInterp(float factor);
 
     // Offline renders, GUI thread; each stops playback first and holds it.
-    // The export blocks that follow render the selection [start, end)
-    // once: from its start's attack, pre-rolled, to exactly its end.
+    // The export blocks that follow render the selection [start, end), or
+    // the whole recording, once, the same every time: from the first
+    // frame's attack, the chain restarted and pre-rolled, to exactly the
+    // last frame at the tempo.
     void startSelectionExport(int start, int end);
+    void startRecordingExport();
     // One block of the export into exportLeft/exportRight (a hop each,
-    // less for a selection's last); true at the end: after a selection's
-    // last frames, or with a block of zeros and the position back at the
-    // start once 8191 frames or fewer remain after the position.
+    // less for the last); without an export started, the whole
+    // recording's starts. True after the last frames; the whole
+    // recording's leaves the position at its start.
     bool processAudioFrame();
     // The active riff once, into riffWavLeft/riffWavRight, and the song
     // once, into songWavLeft/songWavRight (both empty when nothing can

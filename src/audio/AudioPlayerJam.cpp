@@ -295,7 +295,15 @@ void AudioPlayer::startSelectionExport(int start, int end)
     if (!feed.stopped.load())
         stop();
     PlaybackHold hold(*this);
-    feed.startSelectionExport(start, end);
+    feed.startExport(start, end);
+}
+
+void AudioPlayer::startRecordingExport()
+{
+    if (!feed.stopped.load())
+        stop();
+    PlaybackHold hold(*this);
+    feed.startExport(0, feed.length());
 }
 
 void AudioPlayer::calculateRiffWavData()

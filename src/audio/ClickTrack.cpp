@@ -31,6 +31,8 @@ int ClickTrack::place(const float* beats, int n, int offset, const StepSplicer::
                       bool start)
 {
     startAt_ = -1;
+    if (block.jumped && !start)
+        lastClicked = -1;
     if (beats == nullptr || n < minimumBeats)
         return -1;
     const auto heard = [beats, offset](int k) { return double(base::heardFrame(beats[k])) - offset; };

@@ -23,11 +23,13 @@ public:
 
     // Starts the clicks of the beats heard in the block's pieces: beat k
     // (0 … n − 2 of n ≥ 4 beats) is heard at recording frame
-    // heardFrame(beats[k]) − offset. A beat equal to lastClicked does not
-    // click again, but for the beat a start lands on (`start`: the block
-    // begins a playback, and the beat is heard at its first frame);
-    // lastClicked becomes the last beat clicked. Returns the beat whose
-    // click started last in this block, -1 for none.
+    // heardFrame(beats[k]) − offset. Which beats click, for playback and
+    // the export alike: a beat equal to lastClicked does not click again,
+    // but after a jump (the block jumped) every beat clicks again, and a
+    // start (`start`: the block begins a playback or an export) clicks the
+    // beat it lands on (heard at its first frame). lastClicked becomes the
+    // last beat clicked. Returns the beat whose click started last in this
+    // block, -1 for none.
     int place(const float* beats, int n, int offset, const StepSplicer::Block& block, int& lastClicked,
               bool start = false);
 

@@ -98,12 +98,9 @@ FeedLoop::BlockResult FeedLoop::feedBlock()
 
 StepSplicer::Loop FeedLoop::loopFrames(const LoopPoints& loop) const
 {
-    const int start = loop.selection() ? loop.start : 0;
-    const int end = loop.selection() ? loop.end : length_;
-    // The position rule raises a start below the hop; a loop too short for
-    // that keeps its start.
-    const int placed = start < chain::hop ? start + chain::hop : start;
-    return StepSplicer::Loop{placed < end ? placed : start, end, false};
+    if (loop.selection())
+        return StepSplicer::Loop{loop.start, loop.end, false};
+    return StepSplicer::Loop{0, length_, false};
 }
 
 FeedLoop::BlockResult FeedLoop::makeBlock(const MetaData* readable, StreamHandle handle)
@@ -161,23 +158,7 @@ FeedLoop::BlockResult FeedLoop::makeBlock(const MetaData* readable, StreamHandle
 bool FeedLoop::pushBlock(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback,
                          StreamHandle handle)
 {
-    int clicked = -1;
-    const bool start = startBlock_;
-    if (beatsModel != nullptr) {
-        trackBeats(*beatsModel, block.readPosition, normalPlayback);
-        const QVector<float>& beats = beatsModel->beats;
-        // After a jump every beat clicks again; a start keeps the last
-        // click but for the beat it lands on.
-        int last = block.jumped && !start ? -1 : lastClickBeat.load();
-        clicked = clicks_.place(beats.constData(), beats.size(), normalPlayback ? beatOffsetSamples.load() : 0,
-                                block, last, start);
-        lastClickBeat.store(last);
-        if (clicked >= 0)
-            report(PlaybackEvent::Kind::Click);
-    } else {
-        clicks_.place(nullptr, 0, 0, block, clicked);
-    }
-
+    const int clicked = hearBeats(block, beatsModel, normalPlayback, startBlock_, true);
     const int clickFrame = clicks_.startFrame();
     assembleBlock(chain::vocoderSwitches.load().TSMPSMEnabled);
     clicks_.endBlock(blockFrames);
@@ -193,7 +174,30 @@ bool FeedLoop::pushBlock(const StepSplicer::Block& block, const MetaData* beatsM
     return true;
 }
 
-void FeedLoop::trackBeats(const MetaData& model, int position, bool normalPlayback)
+// Playback and the export alike: the beat the block is in, into the
+// model, and the clicks of the beats heard in it (ClickTrack's rule, from
+// the beat clicked last); the GUI hears of both when `tell`. Returns the
+// beat clicked last in the block, -1 for none.
+int FeedLoop::hearBeats(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback,
+                        bool start, bool tell)
+{
+    if (beatsModel == nullptr) {
+        int none = -1;
+        clicks_.place(nullptr, 0, 0, block, none);
+        return -1;
+    }
+    trackBeats(*beatsModel, block.readPosition, normalPlayback, tell);
+    const QVector<float>& beats = beatsModel->beats;
+    int last = lastClickBeat.load();
+    const int clicked = clicks_.place(beats.constData(), beats.size(),
+                                      normalPlayback ? beatOffsetSamples.load() : 0, block, last, start);
+    lastClickBeat.store(last);
+    if (clicked >= 0 && tell)
+        report(PlaybackEvent::Kind::Click);
+    return clicked;
+}
+
+void FeedLoop::trackBeats(const MetaData& model, int position, bool normalPlayback, bool tell)
 {
     const QVector<float>& beats = model.beats;
     const int current = model_->currentBeat.load(std::memory_order_relaxed);
@@ -201,6 +205,8 @@ void FeedLoop::trackBeats(const MetaData& model, int position, bool normalPlayba
     if (step.entered < 0)
         return;
     model_->currentBeat.store(step.entered, std::memory_order_relaxed);
+    if (!tell)
+        return;
     report(PlaybackEvent::Kind::BeatChanged);
     if (normalPlayback) {
         const bool flash = !mainFlash.load();

@@ -108,25 +108,31 @@ public:
     // Blocks one turn of the feed loop may push: enough to refill the queue.
     int maximumBlocksPerTurn() const { return queueThresholdFrames() / blockFrames + 4; }
 
-    // Any thread: the position rule. s is kept within the recording, then
-    // raised by the hop when below it.
+    // Any thread: the position rule, s kept within the recording. Not
+    // raised below the hop: the chain reads the frames before the
+    // recording as silence, so a start at 0 pre-rolls over them and frame
+    // 0 is heard first.
     void placeReadPosition(std::int64_t s, bool setPlayStart = true);
     void publishLoop(int start, int end);
     LoopPoints loadLoop() const;
 
     // GUI thread, inside the gate, playback stopped: the export blocks
-    // that follow render the selection [start, end) once, from its start
-    // (pre-rolled, so its first attack is at full weight) to exactly its
-    // end. Stopping drops it.
-    void startSelectionExport(int start, int end);
+    // that follow render the recording's frames [start, end) once, through
+    // the splice like every start: nothing of what played or rendered
+    // before carries over, the chain restarts and pre-rolls at the start
+    // (over the silence before the recording at 0), so its first attack is
+    // at full weight, and it ends at exactly its end, faded unless that is
+    // the recording's end. Stopping drops it.
+    void startExport(int start, int end);
     // GUI thread, inside the gate, playback stopped: one block of the
-    // export render into left and right (a hop each; `frames` of it
-    // made): the beat scan as in playback (the model's current beat
-    // follows, no event), one chain step and the click where its beat is
-    // heard (moved back by beatOffsetSamples) at the metronome gain, no
-    // volume. True at the end: a selection's last frames, or, for the
-    // whole recording, once 8191 frames or fewer remain after the
-    // position, zeros and the position back at the start.
+    // export into left and right (a hop each; `frames` of it made, fewer
+    // for the last): the beats heard as in playback, a start's first
+    // block included (the model's current beat follows, no event), and
+    // the click where its beat is heard (moved back by beatOffsetSamples)
+    // at the metronome gain, no volume.
+    // Without an export started, the whole recording's starts. True after
+    // the last frames; the whole recording's leaves the position at its
+    // start.
     bool exportBlock(float* left, float* right, int& frames);
 
     // The offline riff and song renders (GUI thread, playback held).
@@ -205,8 +211,7 @@ private:
     // Where the pushed blocks' output frame `frame` (counted from the
     // stream's first) sounded in the recording.
     double heardAt(std::int64_t frame) const;
-    // The looped selection's frames, or the whole recording's, as the
-    // position rule places its start.
+    // The looped selection's frames, or the whole recording's.
     StepSplicer::Loop loopFrames(const LoopPoints& loop) const;
     // The block from the read position on; `readable`: the model, when
     // its beats may be read (inside a MetaData::BeatsReadAccess), else
@@ -214,7 +219,9 @@ private:
     BlockResult makeBlock(const MetaData* readable, StreamHandle handle);
     bool pushBlock(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback,
                    StreamHandle handle);
-    void trackBeats(const MetaData& model, int position, bool normalPlayback);
+    int hearBeats(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback, bool start,
+                  bool tell);
+    void trackBeats(const MetaData& model, int position, bool normalPlayback, bool tell);
     void assembleBlock(bool vocoderRuns);
     void endPlayback(const LoopPoints& loop, StreamHandle handle);
     void report(PlaybackEvent::Kind kind, bool on = false);
@@ -233,9 +240,11 @@ private:
     int channels_ = 0;
     MetaData* model_ = nullptr;
     StepSplicer splicer_;
-    // The selection an export renders, when one does.
+    // The frames an export renders, while one does, and whether its next
+    // block is its first.
     StepSplicer::Loop exportLoop_;
-    bool exportsSelection_ = false;
+    bool exporting_ = false;
+    bool exportStarts_ = false;
     ClickTrack clicks_;
     bool zeroFirstSample_ = false;
     bool snapGains_ = true;  // the next block starts at the set gains

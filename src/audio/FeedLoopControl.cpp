@@ -3,7 +3,6 @@
 // threshold, the position rule, the loop points, and the export block.
 #include "FeedLoop.h"
 
-#include "BeatTracking.h"
 #include "ChainControls.h"
 #include "JamPlayback.h"
 #include "MetaData.h"
@@ -11,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -95,7 +95,7 @@ void FeedLoop::dropCarriedSound()
 {
     splicer_.reset();
     clicks_.reset();
-    exportsSelection_ = false;
+    exporting_ = false;
     jumpPending_ = PendingJump::None;
 }
 
@@ -163,35 +163,33 @@ void FeedLoop::setDrainPeriodFrames(std::int64_t frames)
     threshold_.store(int(std::clamp<std::int64_t>(wanted, minimumQueueFrames, 100000)), std::memory_order_relaxed);
 }
 
-void FeedLoop::startSelectionExport(int start, int end)
+void FeedLoop::startExport(int start, int end)
 {
     dropCarriedSound();
+    start = std::clamp(start, 0, length_);
+    end = std::clamp(end, start, length_);
     placeReadPosition(start);
     // An empty selection renders nothing: its first block ends it.
     if (start < end) {
         HeldChainPort port;
         splicer_.jumpTo(double(start), port);
     }
-    exportLoop_ = StepSplicer::Loop{start, end, true};
-    exportsSelection_ = true;
+    exportLoop_ = StepSplicer::Loop{start, end, true, end < length_};
+    exporting_ = true;
+    // It clicks as a playback started here does: as after a load.
+    exportStarts_ = true;
+    lastClickBeat.store(0);
+    if (model_ != nullptr)
+        model_->currentBeat.store(0, std::memory_order_relaxed);
 }
 
 bool FeedLoop::exportBlock(float* left, float* right, int& frames)
 {
     frames = blockFrames;
-    const int position = chain::currentposition.load();
-    // The frame may read up to twice its length with the pitch at 2.0.
-    constexpr std::int64_t exportReachFrames = 2 * chain::framesize - 1;
-    if (!exportsSelection_ && std::int64_t(length_) - position <= exportReachFrames) {
-        std::fill(left, left + blockFrames, 0.0f);
-        std::fill(right, right + blockFrames, 0.0f);
-        placeReadPosition(0);
-        return true;
-    }
-
+    if (!exporting_)
+        startExport(0, length_);
     HeldChainPort port;
-    const StepSplicer::Block block =
-        splicer_.make(left, right, nullptr, port, exportsSelection_ ? &exportLoop_ : nullptr);
+    const StepSplicer::Block block = splicer_.make(left, right, nullptr, port, &exportLoop_);
     if (block.end == StepSplicer::Block::End::ChainBusy) {
         // Cannot happen with playback held; a silent block, not an end.
         std::fill(left, left + blockFrames, 0.0f);
@@ -202,19 +200,8 @@ bool FeedLoop::exportBlock(float* left, float* right, int& frames)
     frames = block.frames;
 
     // The GUI thread is the only writer of the beats: no read access needed.
-    if (model_ != nullptr && model_->metaDataValid.load(std::memory_order_acquire) && model_->beats.size() >= 4) {
-        const QVector<float>& beats = model_->beats;
-        const BeatStep step = trackBeat(beats.constData(), beats.size(),
-                                        model_->currentBeat.load(std::memory_order_relaxed), block.readPosition);
-        if (step.entered >= 0)
-            model_->currentBeat.store(step.entered, std::memory_order_relaxed);
-        int last = lastClickBeat.load();
-        clicks_.place(beats.constData(), beats.size(), beatOffsetSamples.load(), block, last);
-        lastClickBeat.store(last);
-    } else {
-        int none = -1;
-        clicks_.place(nullptr, 0, 0, block, none);
-    }
+    const bool valid = model_ != nullptr && model_->metaDataValid.load(std::memory_order_acquire);
+    hearBeats(block, valid ? model_ : nullptr, true, std::exchange(exportStarts_, false), false);
     const float gain = metroVolume.load();
     for (int f = 0; f < frames; ++f) {
         const float click = clicks_.at(f) * gain;
@@ -223,7 +210,9 @@ bool FeedLoop::exportBlock(float* left, float* right, int& frames)
     }
     clicks_.endBlock(frames);
     if (block.end == StepSplicer::Block::End::Wrapped) {
-        exportsSelection_ = false;
+        exporting_ = false;
+        if (exportLoop_.start == 0 && exportLoop_.end == length_)
+            placeReadPosition(0);
         return true;
     }
     return false;
@@ -234,11 +223,10 @@ bool FeedLoop::exportBlock(float* left, float* right, int& frames)
 
 void FeedLoop::placeReadPosition(std::int64_t s, bool setPlayStart)
 {
-    const std::int64_t kept = std::clamp<std::int64_t>(s, 0, std::max(length_, 0));
-    const std::int64_t position = kept < chain::hop ? kept + chain::hop : kept;
-    chain::currentposition.store(int(position));
+    const int kept = int(std::clamp<std::int64_t>(s, 0, std::max(length_, 0)));
+    chain::currentposition.store(kept);
     if (setPlayStart)
-        playStart.store(int(kept));
+        playStart.store(kept);
 }
 
 void FeedLoop::publishLoop(int start, int end)

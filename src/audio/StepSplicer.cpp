@@ -278,8 +278,11 @@ StepSplicer::Block StepSplicer::make(float* left, float* right, const Stepping* 
             toEnd = std::max(1, int(std::ceil((double(window.end) - heard) / timing_.step - 1e-9)));
             run = std::min(run, toEnd);
             fadeFrames = timing_.smeared ? smearedFadeOutFrames_ : fadeOutFrames_;
-            // A loop's pass always ends in a jump or the render's end.
-            fadeOut = toEnd - run < fadeFrames && (stepping == nullptr || cutAfter(window.end, *stepping));
+            // A loop's pass ends in a jump or the render's end, which fades
+            // unless the recording ends there.
+            const bool cut =
+                stepping != nullptr ? cutAfter(window.end, *stepping) : !loop->endAtWrap || loop->fadesOutAtEnd;
+            fadeOut = toEnd - run < fadeFrames && cut;
         }
 
         const float* fromLeft = left_.data() + offset_;

@@ -81,6 +81,9 @@ public:
         int start = 0;
         int end = 0;
         bool endAtWrap = false; // renders: one pass
+        // A render's end cuts into more of the recording: it fades out
+        // (not at the recording's own end, where nothing follows).
+        bool fadesOutAtEnd = true;
     };
 
     // What the stepping reads while a riff or the song plays.

@@ -89,7 +89,7 @@ void resetToProgramStart()
 void applyLoadDefaults()
 {
     constexpr auto relaxed = std::memory_order_relaxed;
-    currentposition.store(hop);
+    currentposition.store(0);
     azimuthValue.store(loadAzimuthValue, relaxed);
     rangeValue.store(loadRangeValue, relaxed);
     cutFrequencyValue.store(loadCutFrequencyValue, relaxed);

@@ -91,7 +91,7 @@ Recording loadRecording();
 // construction; tests and benchmarks start from it.
 void resetToProgramStart();
 
-// What every file load sets: the read position at the hop, vocoder mode 1,
+// What every file load sets: the read position at the start, vocoder mode 1,
 // the isolation's width, side gain, band edge and separation at their load
 // values. The tool switches and factors stay as they are.
 void applyLoadDefaults();

@@ -38,7 +38,7 @@ typedef double Vec8d __attribute__((vector_size(64)));
 // fused operations; the vector floor is exact).
 TB_AVX2_CLONES void advancePhases(const float* phases, const float* previousPhases, float* estimate,
                                   float* previousEstimate, int bins, int n, float analysisHop, float synthesisHop,
-                                  bool atRecordingStart)
+                                  bool restart)
 {
     const double frameLength = double(float(n));
     int k = 0;
@@ -56,7 +56,7 @@ TB_AVX2_CLONES void advancePhases(const float* phases, const float* previousPhas
         const Vec8 deviation =
             __builtin_convertvector(__builtin_convertvector(twiceNearest, Vec8d) * pi + delta, Vec8);
         Vec8 value = (deviation / analysisHop + omega) * synthesisHop + pe;
-        if (atRecordingStart) {
+        if (restart) {
             value = ph;
         } else {
             const Vec8d v = __builtin_convertvector(value, Vec8d);
@@ -74,7 +74,7 @@ TB_AVX2_CLONES void advancePhases(const float* phases, const float* previousPhas
         float value = (deviation / analysisHop + omega) * synthesisHop + previousEstimate[k];
         // Wrapped: without it the estimates grow by up to Hs·π per step and a
         // float loses a radian of precision after about two minutes.
-        value = atRecordingStart ? phases[k] : base::principalAngle(value);
+        value = restart ? phases[k] : base::principalAngle(value);
         estimate[k] = value;
         previousEstimate[k] = value;
     }
@@ -84,7 +84,7 @@ TB_AVX2_CLONES void advancePhases(const float* phases, const float* previousPhas
 
 void TimePitch(int mode, const float* phases, const float* previousPhases, float* estimate,
                float* previousEstimate, int n, float interp, float* peaks, const float* magnitudes,
-               const float* previousMagnitudes, int* lastTransient, int position)
+               const float* previousMagnitudes, int* lastTransient, bool restart)
 {
     const int bins = n / 2;
     // Synthesis hop, and the analysis hop between the two frames once
@@ -93,10 +93,8 @@ void TimePitch(int mode, const float* phases, const float* previousPhases, float
     const float analysisHop = std::floor(synthesisHop / interp);
     const int lockLimit = mode == 3 ? n / 4 : n / 8;
     const int transientStart = mode == 2 ? 1500 : 200;
-    const bool atRecordingStart = position < bins;
 
-    advancePhases(phases, previousPhases, estimate, previousEstimate, bins, n, analysisHop, synthesisHop,
-                  atRecordingStart);
+    advancePhases(phases, previousPhases, estimate, previousEstimate, bins, n, analysisHop, synthesisHop, restart);
 
     peaks[0] = 0.0f;
     int peakCount = 0;
@@ -141,12 +139,4 @@ void TimePitch(int mode, const float* phases, const float* previousPhases, float
         }
     }
     *lastTransient = rises;
-}
-
-void Reset_Phases(const float* phases, float* estimate, float* previousEstimate, int n)
-{
-    for (int k = 0; k < n / 2; ++k) {
-        estimate[k] = phases[k];
-        previousEstimate[k] = phases[k];
-    }
 }

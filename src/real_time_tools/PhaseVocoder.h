@@ -15,13 +15,11 @@
 // One channel of one step. mode 1 … 3 sets how far up the peak locking (1, 2:
 // bins below n/8; 3: below n/4) and the transient reset (2: from bin 1500;
 // else from bin 200) reach. interp is the pitch factor (output/input
-// frequency; the chain keeps it within 1/8 … 8); position is the read
-// position of the step, in frames (below n/2 the phases restart from the
-// analysis). peaks needs n/2 floats of scratch. The estimates are kept within
-// ±π (plus the locking offsets), so they do not lose precision over minutes.
+// frequency; the chain keeps it within 1/8 … 8); restart: the phases start
+// afresh from this step's analysis phases (nothing before it is the same
+// sound), so the step depends on nothing kept from earlier steps. peaks needs
+// n/2 floats of scratch. The estimates are kept within ±π (plus the locking
+// offsets), so they do not lose precision over minutes.
 void TimePitch(int mode, const float* phases, const float* previousPhases, float* estimate,
                float* previousEstimate, int n, float interp, float* peaks, const float* magnitudes,
-               const float* previousMagnitudes, int* lastTransient, int position);
-
-// Restarts the synthesis phases from the analysis phases (bins 0 … n/2 − 1).
-void Reset_Phases(const float* phases, float* estimate, float* previousEstimate, int n);
+               const float* previousMagnitudes, int* lastTransient, bool restart);

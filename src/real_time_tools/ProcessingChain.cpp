@@ -73,7 +73,10 @@ std::atomic<bool> initialised{false};
 // move between the playback and the GUI thread.
 std::atomic<bool> stepRunning{false};
 std::atomic<bool> flushRequested{false};
-std::atomic<bool> resetPhasesRequested{false};
+std::atomic<bool> restartRequested{false};
+// The last step ran the vocoder: its phases go on from that step's. Only
+// the stepping thread touches it (the step flag orders it between threads).
+bool vocoderRanLastStep = false;
 
 // Frames outside [0, length) are silence.
 inline float sampleAt(const float* data, int64_t length, int64_t index)
@@ -169,19 +172,6 @@ void flushNow()
     buffers.Right_Part_2048.fill(0.0f);
 }
 
-// From the block being made: its own analysis phases, and no rise of the
-// transient count carried over. So a restart sounds the same whatever the
-// chain made before it (the block before a jump is another place's).
-void restartPhasesHere()
-{
-    Reset_Phases(buffers.FFT_Phases_Left.data(), buffers.Left_Phase_Estimate.data(),
-                 buffers.Left_Phase_Previous_Estimate.data(), N);
-    Reset_Phases(buffers.FFT_Phases_Right.data(), buffers.Right_Phase_Estimate.data(),
-                 buffers.Right_Phase_Previous_Estimate.data(), N);
-    buffers.last_trans_l = 0;
-    buffers.last_trans_r = 0;
-}
-
 void crossfadeChannel(float* processed, float* output, float* part1024, float* part2048, float* part3072)
 {
     const float* w = buffers.window.data();
@@ -213,9 +203,9 @@ int vocoderMode(const ChainSnapshot& snapshot)
 }
 
 // One block from the snapshot: analysis frames, spectra, isolation,
-// vocoder, inverse transforms, overlap-add, output.
-void renderBlock(const ChainSnapshot& s, float* outLeft, float* outRight, std::atomic<float>* graph,
-                 bool restartPhases)
+// vocoder, inverse transforms, overlap-add, output. restart: the vocoder's
+// phases start afresh from this block's analysis.
+void renderBlock(const ChainSnapshot& s, bool restart, float* outLeft, float* outRight, std::atomic<float>* graph)
 {
     ChainBuffers& b = buffers;
     const int64_t length = s.recording.filelength;
@@ -261,18 +251,15 @@ void renderBlock(const ChainSnapshot& s, float* outLeft, float* outRight, std::a
     }
 
     // 5. Vocoder phases, or the analysis phases, back to a spectrum.
-    if (restartPhases)
-        restartPhasesHere();
     if (s.vocoder) {
         const int mode = vocoderMode(s);
         TimePitch(mode, b.FFT_Phases_Left.data(), b.Previous_FFT_Phases_Left.data(), b.Left_Phase_Estimate.data(),
                   b.Left_Phase_Previous_Estimate.data(), N, s.interpfactor, b.peak_locations.data(),
-                  b.FFT_Magnitudes_Left.data(), b.Previous_FFT_Magnitudes_Left.data(), &b.last_trans_l,
-                  s.position);
+                  b.FFT_Magnitudes_Left.data(), b.Previous_FFT_Magnitudes_Left.data(), &b.last_trans_l, restart);
         TimePitch(mode, b.FFT_Phases_Right.data(), b.Previous_FFT_Phases_Right.data(),
                   b.Right_Phase_Estimate.data(), b.Right_Phase_Previous_Estimate.data(), N, s.interpfactor,
                   b.peak_locations.data(), b.FFT_Magnitudes_Right.data(), b.Previous_FFT_Magnitudes_Right.data(),
-                  &b.last_trans_r, s.position);
+                  &b.last_trans_r, restart);
         convert_cartesian(b.L_FFTframe.data(), b.FFT_Magnitudes_Left.data(), b.Left_Phase_Estimate.data(), N);
         convert_cartesian(b.R_FFTframe.data(), b.FFT_Magnitudes_Right.data(), b.Right_Phase_Estimate.data(), N);
     } else {
@@ -366,7 +353,8 @@ void init_buffers()
     std::fill(std::begin(plotarray), std::end(plotarray), 0.0f);
     std::fill(std::begin(grapharray), std::end(grapharray), 0.0f);
     flushRequested.store(false, std::memory_order_relaxed);
-    resetPhasesRequested.store(false, std::memory_order_relaxed);
+    restartRequested.store(false, std::memory_order_relaxed);
+    vocoderRanLastStep = false;
     initialised.store(true, std::memory_order_release);
 }
 
@@ -387,10 +375,13 @@ bool processaudio(float* outLeft, float* outRight, std::atomic<float>* graph)
 
     if (flushRequested.exchange(false, std::memory_order_relaxed))
         flushNow();
-    const bool restart = resetPhasesRequested.exchange(false, std::memory_order_relaxed);
-
     const ChainSnapshot snapshot = takeSnapshot();
-    renderBlock(snapshot, outLeft, outRight, graph, restart);
+    // The vocoder's phases go on from its last step's, unless asked to
+    // restart or the vocoder did not run then: phases from another time
+    // would make the same sound differ with what played before it.
+    const bool restart = restartRequested.exchange(false, std::memory_order_relaxed) || !vocoderRanLastStep;
+    renderBlock(snapshot, restart, outLeft, outRight, graph);
+    vocoderRanLastStep = snapshot.vocoder;
     advancePosition(snapshot);
 
     stepRunning.store(false, std::memory_order_release);
@@ -414,5 +405,5 @@ void flushBuffers()
 
 void resetPhases()
 {
-    resetPhasesRequested.store(true, std::memory_order_relaxed);
+    restartRequested.store(true, std::memory_order_relaxed);
 }

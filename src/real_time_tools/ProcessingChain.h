@@ -17,7 +17,7 @@
 // - Controls may be written from any thread at any time; each step uses the
 //   values it read at its start.
 // - flushBuffers and resetPhases may be called from any thread: they take
-//   effect in the next step (a flush before it reads anything).
+//   effect at the start of the next step, before it reads anything.
 // - A step allocates nothing, takes no lock and logs nothing.
 #pragma once
 
@@ -52,7 +52,9 @@ void convert_cartesian(float* spectrum, const float* magnitudes, const float* ph
 // over three steps. Applied at the start of the next step.
 void flushBuffers();
 
-// Restarts the vocoder's synthesis phases from the next step's own analysis
-// phases, its transient detection afresh (at jumps): what the chain made
-// before leaves nothing in them. Applied in the next step.
+// The vocoder's synthesis phases start afresh from the next vocoder step's
+// own analysis phases (at every start and jump, before its pre-roll), so
+// that what follows sounds the same whatever the chain played before.
+// Applied at the start of the next step; a step without the vocoder hands
+// it on to the next that runs it.
 void resetPhases();

@@ -97,7 +97,7 @@ struct ExportRig
 
 // ---- The processed recording -----------------------------------------------------------
 
-TEST(AudioExport, WholeRecordingAsTheRenderStepMakesIt)
+TEST(AudioExport, WholeRecordingIsExactlyItsFrames)
 {
     ExportRig x;
     const QString path = x.dir.filePath("take.wav");
@@ -109,21 +109,15 @@ TEST(AudioExport, WholeRecordingAsTheRenderStepMakesIt)
     EXPECT_EQ(wavSamples(path, &rate), pcm(x.written));
     EXPECT_EQ(rate, 44100);
 
+    // Whole blocks up to the last, which ends at the recording's last
+    // frame (tools off: one output frame per frame); the position is back
+    // at the start.
     const int frames = x.r.rig.frames();
-    ASSERT_GE(x.positions.size(), 2u);
-    for (int n : x.blockFrames)
-        EXPECT_EQ(n, hop);
-    // One hop late: the first block ends a hop after the raised start.
-    EXPECT_EQ(x.positions.front(), 2 * hop);
-    // Blocks are made while more than 8191 frames remain after the
-    // position; then one block of zeros, and the position back at a hop.
-    const int rendered = int(x.positions.size()) - 1;
-    EXPECT_EQ(x.positions[size_t(rendered - 1)], hop + rendered * hop);
-    EXPECT_GT(frames - x.positions[size_t(rendered - 1)], 8191 - hop);
-    EXPECT_LE(frames - x.positions[size_t(rendered - 1)], 8191);
-    EXPECT_EQ(x.positions.back(), hop);
-    const std::vector<float> last(x.written.end() - 2 * hop, x.written.end());
-    EXPECT_EQ(last, std::vector<float>(2 * hop, 0.0f));
+    EXPECT_EQ(x.written.size(), size_t(2 * frames));
+    ASSERT_GE(x.blockFrames.size(), 2u);
+    for (size_t i = 0; i + 1 < x.blockFrames.size(); ++i)
+        EXPECT_EQ(x.blockFrames[i], hop) << "block " << i;
+    EXPECT_EQ(x.positions.back(), 0);
     // The playback stays stopped, the display comes back.
     EXPECT_FALSE(x.r.player()->isPlaying());
     EXPECT_TRUE(x.r.plotter()->isVisible());

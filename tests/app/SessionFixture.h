@@ -162,13 +162,13 @@ struct SessionRig
 
     // What an opening does to the views, then the recording, drawn, with
     // its analysis.
-    void openRecording(const QString& path = QStringLiteral("/music/Song.wav"))
+    void openRecording(const QString& path = QStringLiteral("/music/Song.wav"), int rateHz = 44100)
     {
         resetViews();
         Plotter* p = plotter();
         const int frames = rig.frames();
         EXPECT_TRUE(
-            player()->setPlaybackVars(rig.recording.left.data(), rig.recording.right.data(), 2, frames, 44100));
+            player()->setPlaybackVars(rig.recording.left.data(), rig.recording.right.data(), 2, frames, rateHz));
         p->initPlotter(rig.recording.left.data(), rig.recording.right.data(), frames, true);
         p->show();
         for (int r = 0; r < Plotter::riffCount; ++r)

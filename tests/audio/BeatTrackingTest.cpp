@@ -110,7 +110,7 @@ TEST_F(BeatTracking, OneBeatChangeAndAtMostOneClickPerBeat)
 
     // The recording is silent: what sounds is the click, whole, once per
     // beat 1 … n − 2, from the frame where the beat is heard (playback
-    // starts by sounding the recording from the hop on).
+    // starts by sounding the recording's first frame).
     const auto& click = metronomeClick();
     std::vector<float> left;
     for (const ProbeOutput::Push& push : rig.probe->pushes) {
@@ -122,7 +122,7 @@ TEST_F(BeatTracking, OneBeatChangeAndAtMostOneClickPerBeat)
     // Beat 0 is the beat clicked last after a load, as at program start.
     std::vector<float> expectedOut(left.size(), 0.0f);
     for (int b = 1; b <= beatCount - 2; ++b) {
-        const int start = base::heardFrame(rig.model.beats[b]) - chain::hop;
+        const int start = base::heardFrame(rig.model.beats[b]);
         for (int f = 0; f < int(click.size()) && start + f < int(left.size()); ++f)
             expectedOut[size_t(start + f)] = click[size_t(f)] * 0.5f;
     }

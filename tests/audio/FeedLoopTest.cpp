@@ -122,7 +122,7 @@ TEST_P(EndOfRecording, IsHeardToItsLastFrame)
     rig.playOut(10.0, 3000, &heard);
     ASSERT_FALSE(rig.player->isPlaying());
     EXPECT_EQ(unlatched.count(), 1) << "the transport hears of the end at the tick";
-    EXPECT_EQ(rig.player->getCurrentPosition(), chain::hop) << "back at the start";
+    EXPECT_EQ(rig.player->getCurrentPosition(), 0) << "back at the start";
 
     // The reads went past the end: the block whose frame holds the last
     // frame was made, and the overlap-add's tails after it.
@@ -229,9 +229,10 @@ INSTANTIATE_TEST_SUITE_P(
     Selections, Looping,
     ::testing::Values(
         LoopCase{"looped_selection", 200000, 40000, 80000, true, 39999, 40000, 80000, 40000, true},
-        // Its passes start where the position rule puts its start.
-        LoopCase{"looped_selection_below_the_hop", 200000, 100, 30000, true, 1123, 1124, 30000, 1124, true},
-        LoopCase{"loop_without_selection", 60000, 0, 0, true, chain::hop - 1, chain::hop, 0, chain::hop, true},
+        // A start below the hop is not raised: the chain pre-rolls over the
+        // silence before the recording, and the first frame sounds.
+        LoopCase{"looped_selection_below_the_hop", 200000, 100, 30000, true, 99, 100, 30000, 100, true},
+        LoopCase{"loop_without_selection", 60000, 0, 0, true, -1, 0, 0, 0, true},
         LoopCase{"selection_without_loop_plays_past_it", 100000, 20000, 40000, false, 19999, 20000, 0, -1, false}),
     RowName());
 
@@ -547,6 +548,8 @@ TEST_P(GainRamp, ANewVolumeRampsAcrossOneBlock)
     if (c.vocoder)
         rig.player->activatePitch(false); // at pitch 1.0
     rig.player->setVolume(c.fromVolume);
+    // From inside the DC, clear of its onset at the recording's start.
+    rig.setSelection(20000, 20000);
     rig.player->play();
     for (int i = 0; i < 10; ++i)
         rig.turn(10.0);

@@ -1,6 +1,7 @@
 // What a listener would measure in played or rendered output: the level
-// of one frequency over a stretch, where a sound starts, and the left
-// channel of everything pushed to a stream.
+// of one frequency over a stretch, where a sound starts, the frame of a
+// position signal heard, and the left channel of everything pushed to a
+// stream.
 #pragma once
 
 #include "PlayerTestSupport.h"
@@ -63,6 +64,26 @@ inline int onsetIn(const std::vector<float>& x, int from, int n, float fraction)
             return i;
     }
     return -1;
+}
+
+// The frame of capture::positionSignal(rampFrames) that output frame `at`
+// sounds, from its left / right ratio (kept through any gain both
+// channels share); NaN where nothing sounds.
+inline double rampFrame(const std::vector<float>& left, const std::vector<float>& right, int at, int rampFrames)
+{
+    if (at < 0 || at >= int(std::min(left.size(), right.size())) || right[size_t(at)] == 0.0f)
+        return std::nan("");
+    return double(left[size_t(at)]) / double(right[size_t(at)]) * rampFrames - 1.0;
+}
+
+// The ramp's frame that output frame `at` starts with, where `step`
+// recording frames go by per output frame: read a few frames later, past
+// a stream's silent first frame (a fade-in scales both channels alike).
+inline double rampFrameFrom(const std::vector<float>& left, const std::vector<float>& right, int at,
+                            int rampFrames, double step)
+{
+    constexpr int readAfter = 8;
+    return rampFrame(left, right, at + readAfter, rampFrames) - readAfter * step;
 }
 
 // Frames pushed to `stream` so far.

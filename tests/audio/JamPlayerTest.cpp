@@ -702,8 +702,7 @@ TEST(BeatOffset, MovesEveryBeatByAHundredthOfTheAverageBeatAndBack)
 struct ExportCase
 {
     const char* name;
-    int framesLeft;
-    bool ends;
+    int frames; // the recording's
 };
 
 void PrintTo(const ExportCase& c, std::ostream* os)
@@ -715,33 +714,32 @@ class ExportBlock : public ::testing::TestWithParam<ExportCase>
 {
 };
 
-TEST_P(ExportBlock, RendersWhileMoreThan8191FramesRemain)
+// Without an export started, the blocks render the whole recording from
+// its first frame, wherever the position was: every frame once (tools
+// off: one output frame per frame), only the last call says the end, and
+// the position is back at the start.
+TEST_P(ExportBlock, TheWholeRecordingEndsAfterItsLastFrame)
 {
     const ExportCase& c = GetParam();
-    Rig rig(Signal::Sine, 200000);
-    rig.player->setCurrentPositionFromSession(200000 - c.framesLeft);
-    const bool ended = rig.player->processAudioFrame();
-    EXPECT_EQ(ended, c.ends);
-    ASSERT_EQ(rig.player->exportLeft.size(), chain::hop);
-    ASSERT_EQ(rig.player->exportRight.size(), chain::hop);
-    const auto silent = [](const QList<float>& l) {
-        return std::all_of(l.begin(), l.end(), [](float v) { return v == 0.0f; });
-    };
-    if (c.ends) {
-        EXPECT_TRUE(silent(rig.player->exportLeft) && silent(rig.player->exportRight));
-        EXPECT_EQ(rig.player->getCurrentPosition(), chain::hop) << "back at the start";
-    } else {
-        // The first block after a flush carries a quarter frame of sound.
-        EXPECT_FALSE(silent(rig.player->exportLeft) || silent(rig.player->exportRight));
-        EXPECT_EQ(rig.player->getCurrentPosition(), 200000 - c.framesLeft + chain::hop);
+    Rig rig(Signal::Sine, c.frames);
+    rig.player->setCurrentPositionFromSession(c.frames / 2);
+    int rendered = 0;
+    bool ended = false;
+    for (int call = 0; call < c.frames / chain::hop + 2 && !ended; ++call) {
+        ended = rig.player->processAudioFrame();
+        ASSERT_EQ(rig.player->exportLeft.size(), rig.player->exportRight.size());
+        rendered += rig.player->exportLeft.size();
     }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(rendered, c.frames);
+    EXPECT_EQ(rig.player->getCurrentPosition(), 0) << "back at the start";
 }
 
 INSTANTIATE_TEST_SUITE_P(Jam, ExportBlock,
-                         ::testing::Values(ExportCase{"8192_frames_left_renders", 8192, false},
-                                           ExportCase{"8191_frames_left_ends", 8191, true},
-                                           ExportCase{"no_frame_left_ends", 0, true},
-                                           ExportCase{"far_from_the_end_renders", 100000, false}),
+                         ::testing::Values(ExportCase{"whole_blocks", 100 * chain::hop},
+                                           ExportCase{"a_frame_more", 100 * chain::hop + 1},
+                                           ExportCase{"shorter_than_8192_frames", 5000},
+                                           ExportCase{"shorter_than_a_block", 700}),
                          RowName());
 
 TEST(ExportBlock, MixesTheClickWhereItsBeatIsHeardAtTheMetronomeGainWithoutTheVolume)
@@ -764,9 +762,8 @@ TEST(ExportBlock, MixesTheClickWhereItsBeatIsHeardAtTheMetronomeGainWithoutTheVo
     const std::vector<float> plain = render(0);
     const std::vector<float> clicked = render(50);
     ASSERT_EQ(plain.size(), clicked.size());
-    // The export starts at the hop and, tools off, its first frame sounds
-    // the frame after it.
-    const int firstHeard = chain::hop + 1;
+    // The export's first frame sounds the recording's first.
+    const int firstHeard = 0;
     // Beat 0 is the beat clicked last after a load, as at program start.
     std::vector<float> clicks(plain.size(), 0.0f);
     for (int b = 1; b < 39; ++b) {

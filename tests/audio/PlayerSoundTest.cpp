@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -540,6 +541,64 @@ TEST(ServerPlayer, StopThenPlayStartsWithTheWholeFirstBeat)
     });
 }
 
+// A recording whose first frame is a hit, the same hit again a second
+// later, played from the start with the Play button: the first hit is
+// heard whole, as loud in each 10 ms of its first 30 as the second, and a
+// second before it.
+TEST(ServerPlayer, PlayFromTheStartHearsTheFirstHitWhole)
+{
+    constexpr double hitHz = 1500.0;
+    runTries([&](Try& t) {
+        ServerRig rig;
+        rig.start();
+        if (t.failedFatally())
+            return;
+        std::vector<float> x(size_t(2 * kRate), 0.0f);
+        synth::addToneBurst(x, kRate, 0, hitHz, 0.5f, 15.0, 100.0);
+        synth::addToneBurst(x, kRate, kRate, hitHz, 0.5f, 15.0, 100.0);
+        rig.load({x, x});
+        rig.startListening();
+        rig.player->pause(); // the Play button, at the start after opening
+        ASSERT_TRUE(rig.player->isPlaying());
+        rig.playToTheEnd(5000);
+        const std::vector<float> heard = rig.listener->stop();
+
+        const capture::Span first = capture::soundSpan(heard, kSounding);
+        ASSERT_FALSE(first.empty()) << "nothing heard";
+        const capture::Span second = capture::soundSpan(heard, kSounding, first.first + kRate / 2);
+        ASSERT_FALSE(second.empty()) << "no second hit";
+        // The left channel's root mean square over 10 ms from `from`.
+        const auto level = [&heard](std::int64_t from) {
+            double sum = 0.0;
+            const int n = kRate / 100;
+            for (int i = 0; i < n; ++i) {
+                const double v = heard[size_t(2 * (from + i))];
+                sum += v * v;
+            }
+            return std::sqrt(sum / n);
+        };
+        // The hit's tone passes below the threshold for a frame or two at
+        // each zero crossing: only longer runs in its first 30 ms are gaps.
+        std::vector<capture::Span> gaps;
+        for (const capture::Span& run : capture::silentRuns(heard, first, kSounding))
+            if (run.first < first.first + 3 * kRate / 100 && run.frames() > kRate / 500)
+                gaps.push_back(run);
+        std::array<double, 3> db{};
+        for (int w = 0; w < 3; ++w)
+            db[size_t(w)] =
+                20.0 * std::log10(level(first.first + w * kRate / 100) / level(second.first + w * kRate / 100));
+        // A gap in the first hit is the machine's only with its evidence.
+        t.stallProne(sound_tries::judgeGaps(rig.evidence(gaps)), [&] {
+            EXPECT_TRUE(gaps.empty()) << describe(gaps);
+            EXPECT_NEAR(double(second.first - first.first), kRate, kRate / 1000.0) << "frames between the hits";
+            for (int w = 0; w < 3; ++w)
+                EXPECT_NEAR(db[size_t(w)], 0.0, 1.0) << "ms " << 10 * w << " to " << 10 * (w + 1);
+        });
+        std::cout << "[ measured ] the hits " << second.first - first.first << " frames apart; the first against "
+                  << "the second in 0-10, 10-20, 20-30 ms: " << db[0] << ", " << db[1] << ", " << db[2] << " dB\n";
+    });
+}
+
 // Tempo and pitch on a sine: the heard tone has the pitch asked for and
 // lasts the recording's length over the tempo.
 struct ToolCase
@@ -595,8 +654,8 @@ TEST_P(ServerTools, HeardFrequencyAndLength)
         const capture::Span middle{sound.first + kRate / 4, sound.last - kRate / 4};
         const double hz = capture::toneFrequencyHz(heard, 0, middle, kRate);
         const double expectedHz = toneHz * pitchRatio;
-        // Playing starts one hop into the recording (the position rule).
-        const double expectedFrames = (frames - 1024) / double(c.tempo);
+        // From the recording's first frame to its last.
+        const double expectedFrames = frames / double(c.tempo);
         t.stallProne(stall, [&] {
             EXPECT_NEAR(capture::centsBetween(hz, expectedHz), 0.0, 2.0)
                 << hz << " Hz heard, " << expectedHz << " asked";

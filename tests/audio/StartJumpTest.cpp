@@ -447,7 +447,7 @@ class LoopAtTheEnd : public ::testing::TestWithParam<EndLoopCase>
 
 // A pass lasts the loop's frames at the tempo, the same every pass, for a
 // selection ending at or near the end of the recording and for the whole
-// recording (from where the position rule puts its start).
+// recording.
 TEST_P(LoopAtTheEnd, EveryPassIsExactlyItsFrames)
 {
     const EndLoopCase& e = GetParam();
@@ -466,7 +466,7 @@ TEST_P(LoopAtTheEnd, EveryPassIsExactlyItsFrames)
         t.rig.setSelection(0, 0);
     else
         t.rig.setSelection(first + loopBeat * e.spacing, frames - e.framesBeforeEnd);
-    const int start = whole ? chain::hop : t.rig.loopStart;
+    const int start = whole ? 0 : t.rig.loopStart;
     const int end = whole ? frames : t.rig.loopEnd;
     const double pass = (end - start) * t.stretch();
     // The loop's first burst, this far into a pass.

@@ -64,8 +64,10 @@ constexpr int longFrames = (1 << 24) + 3;
 INSTANTIATE_TEST_SUITE_P(
     Cases, PositionRule,
     ::testing::Values(
+        // Not raised by the hop: the chain reads the frames before the
+        // recording as silence, so a start there pre-rolls over them.
         PositionCase{"selection_start_below_the_hop", 200000, 2, 100, 50000, [](Rig& r) { r.player->play(); },
-                     [](int) { return 100 + chain::hop; }, true},
+                     [](int) { return 100; }, true},
         PositionCase{"first_stop_goes_to_the_selection_start", 200000, 2, 30000, 60000,
                      [](Rig& r) {
                          playAWhile(r);
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                          r.player->stop();
                          EXPECT_EQ(r.loopStart, 30000) << "a selection stays";
                      },
-                     [](int) { return chain::hop; }, false},
+                     [](int) { return 0; }, false},
         PositionCase{"second_stop_drops_a_cue_point", 200000, 2, 5000, 5000,
                      [](Rig& r) {
                          playAWhile(r);
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(r.loopStart, 0);
                          EXPECT_EQ(r.loopEnd, 0);
                      },
-                     [](int) { return chain::hop; }, false},
+                     [](int) { return 0; }, false},
         PositionCase{"seek_forward_near_the_end_stops", 200000, 2, 30000, 60000,
                      [](Rig& r) {
                          playAWhile(r);
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                          r.player->setCurrentPositionFromSession(r.frames() - 1000);
                          r.player->seekF();
                      },
-                     [](int) { return chain::hop; }, false},
+                     [](int) { return 0; }, false},
         PositionCase{"seek_forward", 200000, 2, 0, 0,
                      [](Rig& r) {
                          r.player->setCurrentPositionFromSession(100000);
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                          r.player->setCurrentPositionFromSession(20000);
                          r.player->seekB();
                      },
-                     [](int) { return chain::hop; }, false},
+                     [](int) { return 0; }, false},
         PositionCase{"seek_back", 200000, 2, 0, 0,
                      [](Rig& r) {
                          r.player->setCurrentPositionFromSession(100000);
@@ -125,14 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Rig& r) { r.player->setCurrentPositionFromSession(r.frames() + 5000); },
                      [](int length) { return length; }, false},
         PositionCase{"negative_session_position", 200000, 2, 0, 0,
-                     [](Rig& r) { r.player->setCurrentPositionFromSession(-7); }, [](int) { return chain::hop; },
-                     false},
+                     [](Rig& r) { r.player->setCurrentPositionFromSession(-7); }, [](int) { return 0; }, false},
+        // Where earlier versions kept the start, and sessions stored it.
+        PositionCase{"session_position_at_the_hop", 200000, 2, 0, 0,
+                     [](Rig& r) { r.player->setCurrentPositionFromSession(chain::hop); },
+                     [](int) { return chain::hop; }, false},
         PositionCase{"overview_strip_right_edge_of_a_long_recording", longFrames, 1, 0, 0,
                      [](Rig& r) { r.player->setPlaybackPos(884, 884); }, [](int length) { return length; }, false},
         PositionCase{"overview_strip_past_its_right_edge", 200000, 2, 0, 0,
                      [](Rig& r) { r.player->setPlaybackPos(900, 884); }, [](int length) { return length; }, false},
         PositionCase{"overview_strip_left_of_its_edge", 200000, 2, 0, 0,
-                     [](Rig& r) { r.player->setPlaybackPos(-3, 884); }, [](int) { return chain::hop; }, false},
+                     [](Rig& r) { r.player->setPlaybackPos(-3, 884); }, [](int) { return 0; }, false},
         PositionCase{"overview_strip_middle", 200000, 2, 0, 0, [](Rig& r) { r.player->setPlaybackPos(442, 884); },
                      [](int length) { return length / 2; }, false},
         PositionCase{"to_the_end", 200000, 2, 30000, 60000, [](Rig& r) { r.player->toEnd(); },

@@ -182,7 +182,7 @@ TEST_F(ChainThreaded, StepsFromTwoThreadsNeverOverlap)
     renderDone.store(true);
     playback.join();
 
-    EXPECT_EQ(chain::currentposition.load(), chain::hop + (renderSteps + playbackSteps.load()) * chain::hop);
+    EXPECT_EQ(chain::currentposition.load(), (renderSteps + playbackSteps.load()) * chain::hop);
 }
 
 } // namespace

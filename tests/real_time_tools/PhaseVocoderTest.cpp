@@ -13,8 +13,6 @@ namespace {
 constexpr int n = 4096;
 constexpr int bins = n / 2;
 constexpr double twoPi = 6.283185307179586;
-// Far enough into the recording that the phases are propagated, not reset.
-constexpr int playing = 10 * n;
 
 double wrapped(double phase)
 {
@@ -48,10 +46,10 @@ struct Channel
     // The hop of bin k's centre frequency: k · π/2 at a hop of N/4.
     static double propagated(int k) { return wrapped(k * twoPi / n * (n / 4)); }
 
-    void run(int mode, int position = playing)
+    void run(int mode, bool restart = false)
     {
         TimePitch(mode, phases.data(), previousPhases.data(), estimate.data(), previousEstimate.data(), n, 1.0f,
-                  peaks.data(), magnitudes.data(), previousMagnitudes.data(), &lastTransient, position);
+                  peaks.data(), magnitudes.data(), previousMagnitudes.data(), &lastTransient, restart);
     }
 };
 
@@ -176,11 +174,11 @@ INSTANTIATE_TEST_SUITE_P(Rises, VocoderTransient,
                                            TransientCase{"ModeThreeFromBin200", 3, 1400, 1399, 200}),
                          RowName());
 
-TEST(Vocoder, AtTheRecordingStartEveryBinTakesTheAnalysisPhase)
+TEST(Vocoder, AtARestartEveryBinTakesTheAnalysisPhase)
 {
     Channel ch(29);
     ch.previousEstimate.assign(bins, 2.0f);
-    ch.run(1, n / 2 - 1);
+    ch.run(1, true);
     for (int k = 0; k < bins; ++k)
         ASSERT_EQ(ch.estimate[size_t(k)], ch.phases[size_t(k)]) << "bin " << k;
 }
@@ -212,8 +210,7 @@ TEST(Vocoder, PhaseStepsStayAccurateAfterMinutesOfSteps)
         phasesAt(s, current);
         estimateBefore = ch.estimate;
         TimePitch(1, current.data(), previous.data(), ch.estimate.data(), ch.previousEstimate.data(), n, 1.0f,
-                  ch.peaks.data(), ch.magnitudes.data(), ch.previousMagnitudes.data(), &ch.lastTransient,
-                  s == 1 ? 0 : playing);
+                  ch.peaks.data(), ch.magnitudes.data(), ch.previousMagnitudes.data(), &ch.lastTransient, s == 1);
     }
     double worst = 0.0;
     for (int k = 0; k < bins; ++k) {

@@ -55,9 +55,11 @@ TEST_P(ChainIdentity, BlocksAreTheOverlapAddedInputAfterEachFlush)
     hanning(w.data(), chain::framesize);
 
     const int steps = 6;
-    // Both starts lie below N/2, where the vocoder takes the analysis phases.
+    // Each start restarts the vocoder's phases from the analysis, as the
+    // player's starts do; at unity they then move by exactly the analysis'.
     for (const int start : {chain::hop, chain::hop + 500}) {
         flushBuffers();
+        resetPhases();
         chain::currentposition.store(start);
         const Rendered out = render(steps);
         for (int t = 0; t < steps; ++t) {
@@ -126,7 +128,8 @@ TEST_P(ChainStretch, SineKeepsOrShiftsItsFrequencyAndThePositionMovesByTheTempo)
     const int steps = 16;
     const Rendered out = render(steps);
 
-    EXPECT_EQ(chain::currentposition.load(), chain::hop + steps * c.advance);
+    // From the load's position, the recording's start.
+    EXPECT_EQ(chain::currentposition.load(), steps * c.advance);
     // Skip the fade-in and the phase settling of the first blocks.
     const size_t from = 4 * chain::hop;
     const size_t to = size_t(steps) * chain::hop;
@@ -151,6 +154,37 @@ INSTANTIATE_TEST_SUITE_P(Factors, ChainStretch,
                                            // Bypassed tools keep their factor out of the chain.
                                            StretchCase{"BothBypassed", false, 0.5f, false, 2.0f, 1.0, 1024}),
                          RowName());
+
+// --- A restart of the vocoder -----------------------------------------------
+
+// After resetPhases and three unheard blocks (a start's pre-roll), the
+// vocoder's blocks at a place are the same whatever the chain made before:
+// played elsewhere at other settings, or not at all.
+TEST_F(ChainTest, AfterARestartTheBlocksForgetWhatPlayedBefore)
+{
+    const StereoSignal in = transientRich(120000, 5);
+    const auto blocksAt = [&in](int history) {
+        resetChain(&in);
+        if (history > 0) {
+            setTools(true, 1.25f, true, 0.84f);
+            chain::vocoderModeFlags.store(*chain::vocoderModeFlagsFor(2));
+            chain::currentposition.store(history);
+            render(9);
+        }
+        setTools(true, 0.8f, true, 1.19f);
+        chain::vocoderModeFlags.store(*chain::vocoderModeFlagsFor(1));
+        resetPhases();
+        chain::currentposition.store(60000 - 3 * 819);
+        render(3);
+        return render(6);
+    };
+    const Rendered fresh = blocksAt(0);
+    for (const int history : {20000, 90000}) {
+        const Rendered after = blocksAt(history);
+        EXPECT_EQ(after.left, fresh.left) << "after playing from " << history;
+        EXPECT_EQ(after.right, fresh.right) << "after playing from " << history;
+    }
+}
 
 // --- The four modes on a transient-rich signal ------------------------------
 

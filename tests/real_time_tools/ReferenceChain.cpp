@@ -132,7 +132,8 @@ void ReferenceChain::timePitch(int mode, const Buffer& phases, const Buffer& pre
     const float analysisHop = std::floor(synthesisHop / interp);
     const int lockLimit = mode == 3 ? N / 4 : N / 8;
     const int transientStart = mode == 2 ? 1500 : 200;
-    const bool atRecordingStart = m_position < H;
+    // A fresh chain's first vocoder step starts its phases afresh.
+    const bool restart = !vocoderRan_;
     const double frameLength = double(float(N));
     Buffer& peaks = m_peaks;
 
@@ -146,7 +147,7 @@ void ReferenceChain::timePitch(int mode, const Buffer& phases, const Buffer& pre
         const double nearest = std::floor(double(turns) + 0.5);
         const float deviation = float(double(float(nearest) * -2.0f) * chainPi + delta);
         float value = (deviation / analysisHop + omega) * synthesisHop + previousEstimate[size_t(k)];
-        value = atRecordingStart ? phases[size_t(k)] : principalAngle(value);
+        value = restart ? phases[size_t(k)] : principalAngle(value);
         estimate[size_t(k)] = value;
         previousEstimate[size_t(k)] = value;
         if (k >= 3 && k < H - 3) {
@@ -231,6 +232,7 @@ void ReferenceChain::step(const ReferenceSettings& s, float* outLeft, float* out
                   m_prevMagR, m_lastTransientR);
         cartesian(m_spectrumL, m_magL, m_estimateL);
         cartesian(m_spectrumR, m_magR, m_estimateR);
+        vocoderRan_ = true;
     } else {
         cartesian(m_spectrumL, m_magL, m_phaseL);
         cartesian(m_spectrumR, m_magR, m_phaseR);

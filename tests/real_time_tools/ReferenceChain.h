@@ -66,6 +66,7 @@ private:
     Buffer m_peaks;
     int m_lastTransientL = 0;
     int m_lastTransientR = 0;
+    bool vocoderRan_ = false; // the last step ran the vocoder (it runs throughout or never)
     Buffer m_processedL, m_processedR;
     Buffer m_outputL, m_outputR;
     Buffer m_part1024L, m_part1024R, m_part2048L, m_part2048R, m_part3072L, m_part3072R;
