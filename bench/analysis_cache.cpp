@@ -7,6 +7,7 @@
 // 120 BPM (1200 beats).
 #include "AnalysisCache.h"
 #include "AudioFingerprint.h"
+#include "CacheNames.h"
 #include "CacheReading.h"
 #include "MetaData.h"
 #include "SimpleCrypt.h"
@@ -37,15 +38,15 @@ AnalysisResult tenMinutes()
 
 // Its size and a print (any: the benchmarks compare prints only with
 // themselves).
-const AnalysisCache::RecordingSize tenMinutesSize{26460000, 44100, QByteArray(AudioFingerprint::bytes, '\x80')};
+const AnalysisCache::Recording tenMinutesRecording{26460000, 44100, QByteArray(AudioFingerprint::bytes, '\x80')};
 
 // The print of ten minutes of 44.1 kHz stereo, as every open computes it.
 void recordingPrint(benchmark::State& state)
 {
-    const synth::Stereo music = synth::transientRich(int(tenMinutesSize.frames), 3);
+    const synth::Stereo music = synth::transientRich(int(tenMinutesRecording.frames), 3);
     for (auto _ : state)
-        benchmark::DoNotOptimize(AnalysisCache::recordingSize(music.left.data(), music.right.data(),
-                                                              tenMinutesSize.frames, true, 44100));
+        benchmark::DoNotOptimize(AnalysisCache::recordingOf(music.left.data(), music.right.data(),
+                                                            tenMinutesRecording.frames, true, 44100));
 }
 BENCHMARK(recordingPrint)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +90,7 @@ struct Library
         for (int i = 0; i < caches; ++i) {
             const QString audioPath = QStringLiteral("/Library/Artist %1/Track %1.flac").arg(i);
             AnalysisCache::write(AnalysisCache::filePath(folder, audioPath), audioPath, result,
-                                 {tenMinutesSize.frames + 3000 * (i + 1), 44100});
+                                 {tenMinutesRecording.frames + 3000 * (i + 1), 44100});
         }
     }
     QString recording(const QString& name) const
@@ -106,10 +107,10 @@ void findAgain(benchmark::State& state)
     Library library(int(state.range(0)));
     const QString song = library.recording(QStringLiteral("song.mp3"));
     AnalysisCache::write(CacheReading::cachePathFor(library.saveLocation, song), song, tenMinutes(),
-                         tenMinutesSize);
+                         tenMinutesRecording);
     for (auto _ : state) {
         AnalysisCache::Lists lists;
-        const auto found = CacheReading::find(library.saveLocation, song, tenMinutesSize, lists);
+        const auto found = CacheReading::claim(library.saveLocation, song, tenMinutesRecording, lists);
         if (found.status != AnalysisCache::ReadStatus::Ok)
             state.SkipWithError("the cache was not found");
     }
@@ -122,7 +123,7 @@ void findNothing(benchmark::State& state, const Library& library, const char* er
     const QString song = library.recording(QStringLiteral("song.mp3"));
     for (auto _ : state) {
         AnalysisCache::Lists lists;
-        const auto found = CacheReading::find(library.saveLocation, song, tenMinutesSize, lists);
+        const auto found = CacheReading::claim(library.saveLocation, song, tenMinutesRecording, lists);
         if (found.status == AnalysisCache::ReadStatus::Ok)
             state.SkipWithError(error);
     }
@@ -144,14 +145,14 @@ void findRenamed(benchmark::State& state)
     QString song = library.recording(QStringLiteral("song.mp3"));
     QString renamed = library.music + QStringLiteral("/renamed.mp3");
     AnalysisCache::write(CacheReading::cachePathFor(library.saveLocation, song), song, tenMinutes(),
-                         tenMinutesSize);
+                         tenMinutesRecording);
     for (auto _ : state) {
         state.PauseTiming();
         QFile::rename(song, renamed);
         std::swap(song, renamed);
         state.ResumeTiming();
         AnalysisCache::Lists lists;
-        const auto found = CacheReading::find(library.saveLocation, song, tenMinutesSize, lists);
+        const auto found = CacheReading::claim(library.saveLocation, song, tenMinutesRecording, lists);
         if (found.status != AnalysisCache::ReadStatus::Ok) {
             state.SkipWithError("the renamed recording's cache was not found");
             break;
@@ -171,7 +172,7 @@ void findBesideCraftedCaches(benchmark::State& state)
     const QString path = QLatin1Char('/') + QString(SimpleCrypt::maxPlainBytes - (64 << 10), QLatin1Char('x'));
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
     const QByteArray crafted =
-        crypt.encryptToString(AnalysisCache::plainText(path, tenMinutes(), tenMinutesSize)).toUtf8();
+        crypt.encryptToString(AnalysisCache::plainText(path, tenMinutes(), tenMinutesRecording)).toUtf8();
     for (int i = 0; i < 50; ++i) {
         QFile file(folder + QStringLiteral("/crafted %1.tbm").arg(i));
         file.open(QIODevice::WriteOnly);

@@ -2,6 +2,7 @@
 
 #include "AnalysisLog.h"
 #include "AudioFingerprint.h"
+#include "CacheNames.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -15,6 +16,7 @@ namespace CacheReading {
 namespace {
 
 using AnalysisCache::ReadStatus;
+using AnalysisCache::Recording;
 
 void clear(AnalysisCache::Lists& lists)
 {
@@ -39,7 +41,7 @@ QString recordingPath(const QString& audioPath)
     return canonical.isEmpty() ? audioPath : canonical;
 }
 
-bool sameSize(const AnalysisCache::RecordingSize& a, const AnalysisCache::RecordingSize& b)
+bool sameSize(const Recording& a, const Recording& b)
 {
     return a.frames == b.frames && a.sampleRateHz == b.sampleRateHz;
 }
@@ -47,18 +49,18 @@ bool sameSize(const AnalysisCache::RecordingSize& a, const AnalysisCache::Record
 // Whether a cache of a recording that is gone holds this recording's
 // music: its print matches, or it was written before prints (it has none)
 // for a recording of this file name. Its length and rate are this one's.
-bool sameMusic(const AnalysisCache::RecordingSize& stored, const AnalysisCache::RecordingSize& size, bool sameName)
+bool sameMusic(const Recording& stored, const Recording& decoded, bool sameName)
 {
-    if (stored.fingerprint.isEmpty())
+    if (stored.print.isEmpty())
         return sameName;
-    return AudioFingerprint::sameMusic(stored.fingerprint, size.fingerprint);
+    return AudioFingerprint::sameMusic(stored.print, decoded.print);
 }
 
 // A cache of another name that may belong to the recording, read.
 struct Candidate
 {
     QString cachePath;
-    QString owner;
+    AnalysisCache::Head head;
     AnalysisCache::Lists lists;
     // 0: it stores a path that resolves to the recording; 1: its recording
     // is gone and had the same file name; 2: its recording is gone.
@@ -72,7 +74,7 @@ struct Candidate
 // recording still exists stays that recording's, even when it is a copy of
 // this one.
 std::vector<Candidate> candidates(const QString& folder, const QString& recording, const QString& audioPath,
-                                  const AnalysisCache::RecordingSize& size)
+                                  const Recording& decoded)
 {
     const QString fileNames[] = {QFileInfo(recording).fileName(), QFileInfo(audioPath).fileName()};
     auto hasFileName = [&fileNames](const QString& path) {
@@ -85,28 +87,29 @@ std::vector<Candidate> candidates(const QString& folder, const QString& recordin
         const QString cachePath = entries.next();
         if (!cachePath.endsWith(QLatin1String(".tbm")))
             continue;
-        // A glance at the stored size and print rules out nearly every
+        // A glance at the stored length and print rules out nearly every
         // cache: the same file decodes to the same length to the frame.
-        AnalysisCache::Owner glance;
-        if (!AnalysisCache::readOwner(cachePath, glance) || !sameSize(glance.size, size)
+        AnalysisCache::Head glance;
+        if (!AnalysisCache::glance(cachePath, glance) || !sameSize(glance.recording, decoded)
             || !(names(glance.audioPath, recording)
-                 || sameMusic(glance.size, size, hasFileName(glance.audioPath))))
+                 || sameMusic(glance.recording, decoded, hasFileName(glance.audioPath))))
             continue;
-        Candidate candidate{cachePath, QString(), {}, 0, entries.fileInfo().lastModified()};
-        if (AnalysisCache::read(cachePath, candidate.lists, &candidate.owner) != ReadStatus::Ok)
+        Candidate candidate{cachePath, {}, {}, 0, entries.fileInfo().lastModified()};
+        if (AnalysisCache::read(cachePath, candidate.lists, &candidate.head) != ReadStatus::Ok)
             continue;
-        const AnalysisCache::RecordingSize stored = AnalysisCache::storedSize(candidate.lists);
-        if (!sameSize(stored, size) || !AnalysisCache::fits(candidate.lists, size))
+        const QString& owner = candidate.head.audioPath;
+        const Recording& stored = candidate.head.recording;
+        if (!sameSize(stored, decoded) || !AnalysisCache::fits(candidate.lists, candidate.head, decoded))
             continue;
-        const QFileInfo storedPath(candidate.owner);
-        if (candidate.owner.isEmpty() || storedPath.isRelative())
+        const QFileInfo storedPath(owner);
+        if (owner.isEmpty() || storedPath.isRelative())
             continue;
         if (storedPath.exists()) {
             if (storedPath.canonicalFilePath() != recording)
                 continue;
         } else {
-            const bool sameName = hasFileName(candidate.owner);
-            if (!sameMusic(stored, size, sameName))
+            const bool sameName = hasFileName(owner);
+            if (!sameMusic(stored, decoded, sameName))
                 continue;
             candidate.rank = sameName ? 1 : 2;
         }
@@ -118,23 +121,23 @@ std::vector<Candidate> candidates(const QString& folder, const QString& recordin
     return found;
 }
 
-// A usable cache of the recording found at cachePath, storing owner: one
+// A usable cache of the recording found at cachePath, with this head: one
 // at another name than the recording's own moves to the first free own
 // name, and one that stores another path, or no print while the
 // recording's is known, is rewritten with the recording's. Where it is
 // afterwards.
-QString settle(const QString& cachePath, const QString& owner, const QString& recording, const QStringList& own,
-               const QString& firstFree, const AnalysisCache::RecordingSize& size,
-               const AnalysisCache::Lists& lists)
+QString settle(const QString& cachePath, const AnalysisCache::Head& head, const QString& recording,
+               const QStringList& own, const QString& firstFree, const Recording& decoded)
 {
+    const QString& owner = head.audioPath;
     const QString target = own.contains(cachePath) || firstFree.isNull() ? cachePath : firstFree;
-    // Its old size and print stay unless it gains the print: then both
+    // Its old length and print stay unless it gains the print: then both
     // are this decoding's, so that they agree.
-    const bool gainsPrint = size.known() && !size.fingerprint.isEmpty() && lists[6].isEmpty()
+    const bool gainsPrint = decoded.known() && !decoded.print.isEmpty() && head.recording.print.isEmpty()
         && !recording.contains(QLatin1String(".cda"));
     if (target == cachePath && names(owner, recording) && !gainsPrint)
         return cachePath;
-    if (AnalysisCache::moveTo(cachePath, target, recording, gainsPrint ? size : AnalysisCache::RecordingSize())
+    if (AnalysisCache::moveTo(cachePath, target, recording, gainsPrint ? decoded : Recording())
         != AnalysisCache::WriteStatus::Written)
         return cachePath;
     if (target != cachePath || owner != recording)
@@ -149,11 +152,11 @@ QString settle(const QString& cachePath, const QString& owner, const QString& re
 // (a drive mounted again). Where the recording's cache is afterwards; null
 // when it has no free name (nothing is written then).
 QString adopt(const QString& cachePath, const QString& owner, const QString& recording, const QString& firstFree,
-              const AnalysisCache::RecordingSize& size)
+              const Recording& decoded)
 {
     if (firstFree.isNull())
         return firstFree;
-    if (AnalysisCache::copyTo(cachePath, firstFree, recording, size) == AnalysisCache::WriteStatus::Written)
+    if (AnalysisCache::copyTo(cachePath, firstFree, recording, decoded) == AnalysisCache::WriteStatus::Written)
         qCInfo(lcAnalysis).noquote() << QStringLiteral("Analysis cache %1 of %2 copied for %3, as %4.")
                                             .arg(QFileInfo(cachePath).fileName(), owner, recording,
                                                  QFileInfo(firstFree).fileName());
@@ -167,8 +170,8 @@ QString cachePathFor(const QString& saveLocation, const QString& audioPath)
     return AnalysisCache::filePath(AnalysisCache::folder(saveLocation), audioPath);
 }
 
-Found find(const QString& saveLocation, const QString& audioPath, const AnalysisCache::RecordingSize& size,
-           AnalysisCache::Lists& lists)
+Found claim(const QString& saveLocation, const QString& audioPath, const Recording& decoded,
+            AnalysisCache::Lists& lists)
 {
     const QString folder = AnalysisCache::folder(saveLocation);
     const QString recording = recordingPath(audioPath);
@@ -192,11 +195,11 @@ Found find(const QString& saveLocation, const QString& audioPath, const Analysis
 
     QString firstFree;
     for (const QString& path : known) {
-        QString owner;
-        const ReadStatus status = AnalysisCache::read(path, lists, &owner);
-        if (names(owner, recording)) {
+        AnalysisCache::Head head;
+        const ReadStatus status = AnalysisCache::read(path, lists, &head);
+        if (names(head.audioPath, recording)) {
             QString why;
-            if (status == ReadStatus::Ok && !AnalysisCache::fits(lists, size, &why)) {
+            if (status == ReadStatus::Ok && !AnalysisCache::fits(lists, head, decoded, &why)) {
                 qCInfo(lcAnalysis).noquote()
                     << QStringLiteral("Analysis cache %1 is older than %2 (%3); analysing again.")
                            .arg(path, recording, why);
@@ -205,23 +208,24 @@ Found find(const QString& saveLocation, const QString& audioPath, const Analysis
             }
             if (status != ReadStatus::Ok)
                 return {path, status, recording};
-            return {settle(path, owner, recording, own, firstFree, size, lists), status, recording};
+            return {settle(path, head, recording, own, firstFree, decoded), status, recording};
         }
-        if (owner.isNull() && firstFree.isNull() && own.contains(path) && AnalysisCache::isFileOrFree(path))
+        if (head.audioPath.isNull() && firstFree.isNull() && own.contains(path)
+            && AnalysisCache::isFileOrFree(path))
             firstFree = path;
     }
     clear(lists);
 
     // Moved, renamed, or written through another link. CD tracks get no
     // cache.
-    if (size.known() && !recording.contains(QLatin1String(".cda"))) {
-        std::vector<Candidate> found = candidates(folder, recording, audioPath, size);
+    if (decoded.known() && !recording.contains(QLatin1String(".cda"))) {
+        std::vector<Candidate> found = candidates(folder, recording, audioPath, decoded);
         if (!found.empty()) {
             Candidate& best = found.front();
             lists = std::move(best.lists);
             const QString cachePath = best.rank == 0
-                ? settle(best.cachePath, best.owner, recording, own, firstFree, size, lists)
-                : adopt(best.cachePath, best.owner, recording, firstFree, size);
+                ? settle(best.cachePath, best.head, recording, own, firstFree, decoded)
+                : adopt(best.cachePath, best.head.audioPath, recording, firstFree, decoded);
             return {cachePath, ReadStatus::Ok, recording};
         }
     }

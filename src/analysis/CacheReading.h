@@ -1,16 +1,16 @@
-// The analysis cache as the open road finds and reads it. A recording is
-// known by its canonical path (symlinks resolved), so a folder reached
-// through a link finds the same cache. Recordings with the same file name
-// ("song.mp3" and "song.wav", or two "01.mp3" in different folders) would
-// name the same cache file: the first one analysed keeps "<name>.tbm",
-// each other one gets a file of its own ("<name>-<hash of its path>.tbm",
-// the name cut short where it would pass the file-name limit). A cache
-// counts only for the recording whose path it stores, so no recording
-// shows or overwrites another's beats and chords (corrections included);
-// only a cache whose recording is gone (moved, renamed, or out of reach on
-// a drive not mounted) goes over to a recording of exactly its length and
-// rate and of the same music (its print), and goes as a copy: the
-// original stays for its recording's return.
+// The analysis cache as the open road finds it, and claims it for the
+// recording. A recording is known by its canonical path (symlinks
+// resolved), so a folder reached through a link finds the same cache.
+// Recordings with the same file name ("song.mp3" and "song.wav", or two
+// "01.mp3" in different folders) would name the same cache file: the first
+// one analysed keeps "<name>.tbm", each other one gets a file of its own
+// ("<name>-<hash of its path>.tbm", the name cut short where it would pass
+// the file-name limit). A cache counts only for the recording whose path it
+// stores, so no recording shows or overwrites another's beats and chords
+// (corrections included); only a cache whose recording is gone (moved,
+// renamed, or out of reach on a drive not mounted) goes over to a recording
+// of exactly its length and rate and of the same music (its print), and
+// goes as a copy: the original stays for its recording's return.
 #pragma once
 
 #include "AnalysisCache.h"
@@ -37,13 +37,15 @@ struct Found
     QString audioPath;
 };
 
-// Finds the recording's cache and reads it, checking that it still fits
-// the recording (size known after decoding):
+// Finds the recording's cache, reads it, checking that it still fits the
+// recording (its decoding known), and claims it: writes the cache folder
+// so that the recording's cache lies at a name of its own and stores its
+// canonical path and print.
 // 1. its names ("<name>.tbm", "<name>-<8 hex>.tbm", "<name>-<40 hex>.tbm"
 //    of its canonical path, then the first two of the path as given, which
 //    a cache written through a link has): the first that stores this
 //    recording (its path, or a path that resolves to it);
-// 2. else, when the size is known, the folder's caches of exactly this
+// 2. else, when the decoding is known, the folder's caches of exactly this
 //    length and rate: one that stores a path resolving to this recording
 //    (written through another link), else one whose recording no longer
 //    exists and whose print is this recording's (or, written before
@@ -58,7 +60,7 @@ struct Found
 // own name and stores the canonical path, so it is found at once next
 // time; one whose recording is gone is copied there, corrections
 // included. One of its own without a print gains the recording's.
-Found find(const QString& saveLocation, const QString& audioPath, const AnalysisCache::RecordingSize& size,
-           AnalysisCache::Lists& lists);
+Found claim(const QString& saveLocation, const QString& audioPath, const AnalysisCache::Recording& decoded,
+            AnalysisCache::Lists& lists);
 
 } // namespace CacheReading

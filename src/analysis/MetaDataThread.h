@@ -43,9 +43,10 @@ public:
     void initMonoData(const float* left, const float* right, int sampleCount, bool stereo, int sampleRate);
     // Where the next run and saveTBM() write the cache, the recording it
     // belongs to (no cache for a path containing ".cda") and that
-    // recording's decoded size and print, stored with it by every write.
+    // recording's decoded length, rate and print, stored with it by every
+    // write.
     void setFileName(const QString& cachePath, const QString& audioFileName,
-                     const AnalysisCache::RecordingSize& size = {});
+                     const AnalysisCache::Recording& recording = {});
     // The chord filter's selection handed over with a re-analysis: while it
     // allows some chord, the runs recognise only its chords (a file open
     // resets it).
@@ -92,6 +93,6 @@ private:
     int m_sampleRate = 44100;
     QString m_cachePath;
     QString m_audioFileName;
-    AnalysisCache::RecordingSize m_recordingSize;
+    AnalysisCache::Recording m_recording;
     ManualChordSelection m_manualEntry;
 };

@@ -2,6 +2,7 @@
 
 #include "AudioFingerprint.h"
 #include "CacheFixtures.h"
+#include "CacheNames.h"
 #include "CipherFixture.h"
 #include "FileNameCodec.h"
 #include "LongFileNames.h"
@@ -47,7 +48,7 @@ void writeRaw(const QString& path, const QByteArray& bytes)
 // The print of ten seconds of the backing track in A.
 const QByteArray& printInA()
 {
-    static const QByteArray print = cache_test::sizeOf(cache_test::backingTrack(0, 441000)).fingerprint;
+    static const QByteArray print = cache_test::recordingOf(cache_test::backingTrack(0, 441000)).print;
     return print;
 }
 
@@ -209,8 +210,9 @@ TEST_F(AnalysisCacheFiles, WrittenFileReadsBackToTheSameModel)
     EXPECT_EQ(QByteArray::fromBase64(stored).toBase64(), stored); // one clean base64 line
 
     AnalysisCache::Lists lists;
-    ASSERT_EQ(AnalysisCache::read(cachePath, lists), AnalysisCache::ReadStatus::Ok);
-    EXPECT_EQ(lists[4], strings({"/Music/song.mp3"}));
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Ok);
+    EXPECT_EQ(head.audioPath, "/Music/song.mp3");
     MetaData reopened;
     ASSERT_TRUE(reopened.setMetaDataFromFile(lists.data()));
 
@@ -238,23 +240,25 @@ TEST_P(AwkwardPaths, StillReadBack)
               AnalysisCache::WriteStatus::Written);
 
     AnalysisCache::Lists lists;
-    ASSERT_EQ(AnalysisCache::read(cachePath, lists), AnalysisCache::ReadStatus::Ok);
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Ok);
     EXPECT_EQ(lists[0], strings({"0", "22050", "44100"}));
     EXPECT_EQ(lists[1], strings({"Am", "C"}));
     EXPECT_EQ(lists[2], strings({"Am", "C", "", ""}));
     EXPECT_EQ(lists[3], strings({"120.185"}));
-    EXPECT_EQ(lists[4].value(0), audioPath);
-    EXPECT_EQ(lists[5], strings({"132300", "44100"}));
-    EXPECT_EQ(AnalysisCache::storedSize(lists).fingerprint, printInA());
+    EXPECT_EQ(head.audioPath, audioPath);
+    EXPECT_EQ(head.recording.frames, 132300);
+    EXPECT_EQ(head.recording.sampleRateHz, 44100);
+    EXPECT_EQ(head.recording.print, printInA());
 
     // The glance reads short only where the path holds the text ending it.
-    AnalysisCache::Owner owner;
-    ASSERT_TRUE(AnalysisCache::readOwner(cachePath, owner));
+    AnalysisCache::Head glance;
+    ASSERT_TRUE(AnalysisCache::glance(cachePath, glance));
     if (!audioPath.contains(QLatin1String("\rbeats: "))) {
-        EXPECT_EQ(owner.audioPath, audioPath);
-        EXPECT_EQ(owner.size.frames, 132300);
-        EXPECT_EQ(owner.size.sampleRateHz, 44100);
-        EXPECT_EQ(owner.size.fingerprint, printInA());
+        EXPECT_EQ(glance.audioPath, audioPath);
+        EXPECT_EQ(glance.recording.frames, 132300);
+        EXPECT_EQ(glance.recording.sampleRateHz, 44100);
+        EXPECT_EQ(glance.recording.print, printInA());
     }
 }
 
@@ -288,15 +292,15 @@ TEST_P(GlanceAndRead, AgreeOnTheRecording)
     const QString cachePath = path("song.tbm");
     writeRaw(cachePath, GetParam().content());
     AnalysisCache::Lists lists;
-    QString stored;
-    AnalysisCache::Owner glance;
+    AnalysisCache::Head stored;
+    AnalysisCache::Head glance;
     const bool read = AnalysisCache::read(cachePath, lists, &stored) == AnalysisCache::ReadStatus::Ok;
     EXPECT_EQ(read, GetParam().isCache);
-    EXPECT_EQ(AnalysisCache::readOwner(cachePath, glance), GetParam().isCache);
+    EXPECT_EQ(AnalysisCache::glance(cachePath, glance), GetParam().isCache);
     if (read) {
-        EXPECT_EQ(glance.audioPath, stored);
-        EXPECT_EQ(glance.size.frames, AnalysisCache::storedSize(lists).frames);
-        EXPECT_EQ(glance.size.fingerprint, AnalysisCache::storedSize(lists).fingerprint);
+        EXPECT_EQ(glance.audioPath, stored.audioPath);
+        EXPECT_EQ(glance.recording.frames, stored.recording.frames);
+        EXPECT_EQ(glance.recording.print, stored.recording.print);
     }
 }
 
@@ -346,9 +350,11 @@ TEST_F(AnalysisCacheFiles, ACacheWithoutTheSizeReadsWithoutIt)
     ASSERT_EQ(AnalysisCache::write(cachePath, QStringLiteral("/Music/song.mp3"), exampleResult()),
               AnalysisCache::WriteStatus::Written);
     AnalysisCache::Lists lists;
-    ASSERT_EQ(AnalysisCache::read(cachePath, lists), AnalysisCache::ReadStatus::Ok);
-    EXPECT_EQ(lists[4], strings({"/Music/song.mp3"}));
-    EXPECT_TRUE(lists[5].isEmpty());
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Ok);
+    EXPECT_EQ(head.audioPath, "/Music/song.mp3");
+    EXPECT_FALSE(head.recording.known());
+    EXPECT_EQ(head.recording.frames, 0);
 }
 
 TEST_F(AnalysisCacheFiles, TheOwnerOfACacheWithNoUsableModelIsStillKnown)
@@ -356,15 +362,15 @@ TEST_F(AnalysisCacheFiles, TheOwnerOfACacheWithNoUsableModelIsStillKnown)
     const QString cachePath = path("song.tbm");
     writeRaw(cachePath, "fileName: /Music/song.mp3\rbeats: 512 \rchordVec1: C \rchordVecDetected1: C \rtempo: 1");
     AnalysisCache::Lists lists;
-    QString owner;
-    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &owner), AnalysisCache::ReadStatus::Invalid);
-    EXPECT_EQ(owner, QStringLiteral("/Music/song.mp3"));
+    AnalysisCache::Head head;
+    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Invalid);
+    EXPECT_EQ(head.audioPath, QStringLiteral("/Music/song.mp3"));
     for (const auto& list : lists)
         EXPECT_TRUE(list.isEmpty());
 
     writeRaw(cachePath, "not a cache");
-    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &owner), AnalysisCache::ReadStatus::Invalid);
-    EXPECT_TRUE(owner.isNull());
+    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Invalid);
+    EXPECT_TRUE(head.audioPath.isNull());
 }
 
 // --- Handing a cache over to a recording's new path --------------------------
@@ -396,10 +402,10 @@ protected:
         SimpleCrypt crypt(SimpleCrypt::cacheKey);
         return crypt.decryptToByteArray(QByteArray::fromBase64(readAll(path(name))));
     }
-    AnalysisCache::Lists readLists(const char* name) const
+    AnalysisCache::Lists readLists(const char* name, AnalysisCache::Head& head) const
     {
         AnalysisCache::Lists lists;
-        EXPECT_EQ(AnalysisCache::read(path(name), lists), AnalysisCache::ReadStatus::Ok) << name;
+        EXPECT_EQ(AnalysisCache::read(path(name), lists, &head), AnalysisCache::ReadStatus::Ok) << name;
         return lists;
     }
 };
@@ -408,7 +414,8 @@ TEST_P(HandOver, KeepsTheModelAndTheRecordsAsReadAndTheCopysSourceStays)
 {
     const QByteArray plain = plainWithRecords(QStringLiteral("/Music/a/song.mp3"), GetParam().records);
     writeRaw(path("song.tbm"), GetParam().scrambled ? scrambled(plain) : plain);
-    const AnalysisCache::Lists before = readLists("song.tbm");
+    AnalysisCache::Head headBefore;
+    const AnalysisCache::Lists before = readLists("song.tbm", headBefore);
 
     // Moved: byte for byte what the source says, under the new path, so
     // that every reader, older ones included, reads it as it did.
@@ -417,20 +424,22 @@ TEST_P(HandOver, KeepsTheModelAndTheRecordsAsReadAndTheCopysSourceStays)
               AnalysisCache::WriteStatus::Written);
     EXPECT_FALSE(QFile::exists(path("song.tbm")));
     EXPECT_EQ(restored("take.tbm"), plainWithRecords(newPath, GetParam().records));
-    AnalysisCache::Lists after = readLists("take.tbm");
-    EXPECT_EQ(after[4], QVector<QString>{newPath});
-    after[4] = before[4];
-    EXPECT_EQ(after, before);
-    AnalysisCache::Owner owner;
-    ASSERT_TRUE(AnalysisCache::readOwner(path("take.tbm"), owner));
-    EXPECT_EQ(owner.audioPath, newPath);
-    EXPECT_EQ(owner.size.frames, AnalysisCache::storedSize(before).frames);
-    EXPECT_EQ(owner.size.fingerprint, AnalysisCache::storedSize(before).fingerprint);
+    AnalysisCache::Head headAfter;
+    EXPECT_EQ(readLists("take.tbm", headAfter), before);
+    EXPECT_EQ(headAfter.audioPath, newPath);
+    EXPECT_EQ(headAfter.recording.frames, headBefore.recording.frames);
+    EXPECT_EQ(headAfter.recording.sampleRateHz, headBefore.recording.sampleRateHz);
+    EXPECT_EQ(headAfter.recording.print, headBefore.recording.print);
+    AnalysisCache::Head glance;
+    ASSERT_TRUE(AnalysisCache::glance(path("take.tbm"), glance));
+    EXPECT_EQ(glance.audioPath, newPath);
+    EXPECT_EQ(glance.recording.frames, headBefore.recording.frames);
+    EXPECT_EQ(glance.recording.print, headBefore.recording.print);
 
     // Copied for a recording of a known size: its size and print, and the
     // source as it was.
     const QByteArray source = readAll(path("take.tbm"));
-    const AnalysisCache::RecordingSize size{132300, 44100, printInA()};
+    const AnalysisCache::Recording size{132300, 44100, printInA()};
     ASSERT_EQ(AnalysisCache::copyTo(path("take.tbm"), path("copy.tbm"), QStringLiteral("/Music/c/copy.mp3"), size),
               AnalysisCache::WriteStatus::Written);
     EXPECT_EQ(readAll(path("take.tbm")), source);
@@ -457,9 +466,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AnalysisCacheFiles, MovingWhatIsNoCacheChangesNothing)
 {
     writeRaw(path("song.tbm"), "not a cache");
-    AnalysisCache::Owner owner;
-    EXPECT_FALSE(AnalysisCache::readOwner(path("song.tbm"), owner));
-    EXPECT_FALSE(AnalysisCache::readOwner(path("none.tbm"), owner));
+    AnalysisCache::Head glance;
+    EXPECT_FALSE(AnalysisCache::glance(path("song.tbm"), glance));
+    EXPECT_FALSE(AnalysisCache::glance(path("none.tbm"), glance));
     for (const char* from : {"song.tbm", "none.tbm"}) {
         EXPECT_EQ(AnalysisCache::moveTo(path(from), path("take.tbm"), QStringLiteral("/x.mp3")),
                   AnalysisCache::WriteStatus::Failed);
@@ -475,9 +484,9 @@ TEST_F(AnalysisCacheFiles, MovingWhatIsNoCacheChangesNothing)
 struct FitCase
 {
     const char* name;
-    QVector<QString> stored; // frames and rate, or none (an older cache)
-    float lastChordBeat;     // beats every 22050 frames up to this one, then the closing beat
-    AnalysisCache::RecordingSize recording;
+    AnalysisCache::Recording stored; // frames and rate, or none (an older cache)
+    float lastChordBeat;             // beats every 22050 frames up to this one, then the closing beat
+    AnalysisCache::Recording recording;
     bool fits;
 };
 
@@ -500,14 +509,13 @@ TEST_P(CacheFit, TellsARecordingReplacedAtItsPath)
     }
     lists[0].append(QString::number(c.lastChordBeat + 22050, 'g', 6));
     lists[3] = strings({"120"});
-    lists[4] = strings({"/Music/song.mp3"});
-    lists[5] = c.stored;
+    const AnalysisCache::Head head{QStringLiteral("/Music/song.mp3"), c.stored};
     QString why;
-    EXPECT_EQ(AnalysisCache::fits(lists, c.recording, &why), c.fits) << why.toStdString();
+    EXPECT_EQ(AnalysisCache::fits(lists, head, c.recording, &why), c.fits) << why.toStdString();
     EXPECT_EQ(why.isEmpty(), c.fits);
 }
 
-const QVector<QString> size42s = strings({"1852200", "44100"});
+const AnalysisCache::Recording size42s{1852200, 44100};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CacheFit,
@@ -660,15 +668,18 @@ TEST_P(ConvertedCaches, ReadTheSameBeforeAndAfterConversion)
     const QString cachePath = path("song.tbm");
     writeRaw(cachePath, GetParam().content);
     AnalysisCache::Lists before;
-    const AnalysisCache::ReadStatus statusBefore = AnalysisCache::read(cachePath, before);
+    AnalysisCache::Head headBefore;
+    const AnalysisCache::ReadStatus statusBefore = AnalysisCache::read(cachePath, before, &headBefore);
     EXPECT_EQ(statusBefore, GetParam().expected);
 
     ASSERT_EQ(AnalysisCache::encryptPlainFiles(dir.path()), 1);
     EXPECT_FALSE(readAll(cachePath).contains("fileName"));
 
     AnalysisCache::Lists after;
-    EXPECT_EQ(AnalysisCache::read(cachePath, after), statusBefore);
+    AnalysisCache::Head headAfter;
+    EXPECT_EQ(AnalysisCache::read(cachePath, after, &headAfter), statusBefore);
     EXPECT_EQ(after, before);
+    EXPECT_EQ(headAfter.audioPath, headBefore.audioPath);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -742,11 +753,11 @@ TEST_P(SpecialFiles, AreNeitherReadNorWrittenThrough)
         rescue.emplace(fifo);
 
     AnalysisCache::Lists lists;
-    QString owner;
-    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &owner), AnalysisCache::ReadStatus::Invalid);
-    EXPECT_TRUE(owner.isNull());
-    AnalysisCache::Owner glance;
-    EXPECT_FALSE(AnalysisCache::readOwner(cachePath, glance));
+    AnalysisCache::Head head;
+    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Invalid);
+    EXPECT_TRUE(head.audioPath.isNull());
+    AnalysisCache::Head glance;
+    EXPECT_FALSE(AnalysisCache::glance(cachePath, glance));
     EXPECT_EQ(AnalysisCache::encryptPlainFiles(dir.path()), 0);
     EXPECT_EQ(AnalysisCache::copyTo(cachePath, path("copy.tbm"), QStringLiteral("/x.mp3")),
               AnalysisCache::WriteStatus::Failed);

@@ -42,9 +42,9 @@ inline std::vector<float> backingTrack(int keySemitones, int frames)
 }
 
 // What the open road hands the cache lookup for a mono recording.
-inline AnalysisCache::RecordingSize sizeOf(const std::vector<float>& mono)
+inline AnalysisCache::Recording recordingOf(const std::vector<float>& mono)
 {
-    return AnalysisCache::recordingSize(mono.data(), nullptr, qint64(mono.size()), false, rateHz);
+    return AnalysisCache::recordingOf(mono.data(), nullptr, qint64(mono.size()), false, rateHz);
 }
 
 inline QByteArray readAll(const QString& path)

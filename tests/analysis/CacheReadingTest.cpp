@@ -2,6 +2,7 @@
 
 #include "AudioFingerprint.h"
 #include "CacheFixtures.h"
+#include "CacheNames.h"
 #include "FileNameCodec.h"
 #include "LongFileNames.h"
 #include "RowName.h"
@@ -40,20 +41,20 @@ AnalysisResult smallResult(float bpm, const QString& secondChord = QStringLitera
 
 // The recordings' music, as the open road hands it over: three seconds of
 // a backing track in A, or of the same one in E.
-const AnalysisCache::RecordingSize& inA()
+const AnalysisCache::Recording& inA()
 {
-    static const AnalysisCache::RecordingSize size = cache_test::sizeOf(cache_test::backingTrack(0, 132300));
+    static const AnalysisCache::Recording size = cache_test::recordingOf(cache_test::backingTrack(0, 132300));
     return size;
 }
 
-const AnalysisCache::RecordingSize& inE()
+const AnalysisCache::Recording& inE()
 {
-    static const AnalysisCache::RecordingSize size = cache_test::sizeOf(cache_test::backingTrack(7, 132300));
+    static const AnalysisCache::Recording size = cache_test::recordingOf(cache_test::backingTrack(7, 132300));
     return size;
 }
 
 // A cache as builds before the print wrote it.
-AnalysisCache::RecordingSize withoutPrint(const AnalysisCache::RecordingSize& size)
+AnalysisCache::Recording withoutPrint(const AnalysisCache::Recording& size)
 {
     return {size.frames, size.sampleRateHz};
 }
@@ -78,8 +79,8 @@ TEST(CacheReading, TheCachePathFollowsTheFileNameBelowTheStartUpSaveLocation)
               "/home/u/.local/share/Tonbrook/metadata/Song.tbm");
 }
 
-// The open road's use: find the cache; when there is none that fits,
-// "analyse" and write it where find said, under the path find gave.
+// The open road's use: claim the cache; when there is none that fits,
+// "analyse" and write it where the claim said, under the path it gave.
 // Recordings are empty files below temp/music: only their paths count, and
 // the size and print their decoding would hand over.
 class CacheIdentity : public ::testing::Test
@@ -90,9 +91,9 @@ protected:
     QStringList analysed;
     AnalysisCache::Lists lists;
 
-    CacheReading::Found open(const QString& audioPath, float bpm, const AnalysisCache::RecordingSize& size = inA())
+    CacheReading::Found open(const QString& audioPath, float bpm, const AnalysisCache::Recording& size = inA())
     {
-        const CacheReading::Found found = CacheReading::find(saveLocation, audioPath, size, lists);
+        const CacheReading::Found found = CacheReading::claim(saveLocation, audioPath, size, lists);
         if (found.status == ReadStatus::Ok) {
             EXPECT_EQ(lists[3].value(0), QString::number(bpm)) << "its own result: " << audioPath.toStdString();
         } else {
@@ -180,7 +181,7 @@ TEST_F(CacheIdentity, ACacheTooDamagedToNameItsRecordingIsTakenOver)
     damaged.write("not a cache");
     damaged.close();
 
-    const CacheReading::Found found = CacheReading::find(saveLocation, music("a/song.mp3"), inA(), lists);
+    const CacheReading::Found found = CacheReading::claim(saveLocation, music("a/song.mp3"), inA(), lists);
     EXPECT_EQ(found.cachePath, cacheFile("song.tbm"));
     EXPECT_EQ(found.status, ReadStatus::Invalid);
 }
@@ -195,14 +196,14 @@ TEST_F(CacheIdentity, NoCacheOfAnotherRecordingIsOverwritten)
     ASSERT_EQ(AnalysisCache::write(ownFile(audioPath), music("b/song.mp3"), smallResult(102), inA()),
               AnalysisCache::WriteStatus::Written);
 
-    CacheReading::Found found = CacheReading::find(saveLocation, audioPath, inA(), lists);
+    CacheReading::Found found = CacheReading::claim(saveLocation, audioPath, inA(), lists);
     EXPECT_EQ(found.cachePath, ownFile(audioPath, AnalysisCache::fullHashDigits)) << "the whole hash";
     EXPECT_EQ(found.status, ReadStatus::Missing);
 
     ASSERT_EQ(AnalysisCache::write(found.cachePath, music("d/song.mp3"), smallResult(103), inA()),
               AnalysisCache::WriteStatus::Written);
     const QMap<QString, QByteArray> before = caches();
-    found = CacheReading::find(saveLocation, audioPath, inA(), lists);
+    found = CacheReading::claim(saveLocation, audioPath, inA(), lists);
     EXPECT_TRUE(found.cachePath.isNull()) << "no name left: nothing is written";
     EXPECT_EQ(found.status, ReadStatus::Missing);
     EXPECT_EQ(caches(), before);
@@ -216,7 +217,7 @@ TEST_F(CacheIdentity, ARecordingReplacedAtItsPathIsAnalysedAgainIntoItsOwnFile)
     open(path, 101, inA());
     EXPECT_TRUE(analysed.isEmpty()) << "a copy of itself fits";
 
-    const CacheReading::Found found = CacheReading::find(saveLocation, path, {88200, 44100}, lists);
+    const CacheReading::Found found = CacheReading::claim(saveLocation, path, {88200, 44100}, lists);
     EXPECT_EQ(found.cachePath, cacheFile("song.tbm")) << "its own file, rewritten";
     EXPECT_EQ(found.status, ReadStatus::Invalid);
     for (const auto& list : lists)
@@ -247,7 +248,7 @@ TEST_P(OldCachesOfItsOwn, AreReadAndGainThePrint)
     const QString path = music("a/song.mp3");
     const AnalysisResult corrected = smallResult(101, "Bb7");
     const QByteArray plain = AnalysisCache::plainText(
-        path, corrected, GetParam().withSize ? withoutPrint(inA()) : AnalysisCache::RecordingSize());
+        path, corrected, GetParam().withSize ? withoutPrint(inA()) : AnalysisCache::Recording());
     ASSERT_TRUE(writeRaw(cacheFile("song.tbm"), GetParam().scrambled ? scrambled(plain) : plain));
 
     EXPECT_EQ(open(path, 101).cachePath, cacheFile("song.tbm"));
@@ -278,8 +279,9 @@ TEST_F(CacheIdentity, RecordingsWhoseNamesAreNoUtf8AreToldApartByTheirBytes)
     open(e, 101);
     open(ee, 102);
     EXPECT_TRUE(analysed.isEmpty());
-    ASSERT_EQ(AnalysisCache::read(eCache, lists), ReadStatus::Ok);
-    EXPECT_TRUE(QFile::encodeName(lists[4].value(0)).endsWith("/music/a\xe9/song.mp3"));
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(eCache, lists, &head), ReadStatus::Ok);
+    EXPECT_TRUE(QFile::encodeName(head.audioPath).endsWith("/music/a\xe9/song.mp3"));
 }
 
 // --- A recording that moves -------------------------------------------------
@@ -338,7 +340,7 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
 
     const Places places{song, temp.filePath("music"), AnalysisCache::folder(saveLocation)};
     const QString moved = c.move(places);
-    const AnalysisCache::RecordingSize& size = c.music == Music::InA ? inA() : inE();
+    const AnalysisCache::Recording& size = c.music == Music::InA ? inA() : inE();
     const float bpm = c.keepsCorrection ? 101 : 105;
     const CacheReading::Found found = open(moved, bpm, size);
     EXPECT_EQ(analysed.isEmpty(), c.keepsCorrection);
@@ -354,10 +356,10 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
     analysed.clear();
     EXPECT_EQ(open(moved, bpm, size).cachePath, found.cachePath);
     EXPECT_TRUE(analysed.isEmpty());
-    QString stored;
+    AnalysisCache::Head stored;
     ASSERT_EQ(AnalysisCache::read(found.cachePath, lists, &stored), ReadStatus::Ok);
-    EXPECT_EQ(stored, found.audioPath);
-    EXPECT_TRUE(AudioFingerprint::sameMusic(AnalysisCache::storedSize(lists).fingerprint, size.fingerprint));
+    EXPECT_EQ(stored.audioPath, found.audioPath);
+    EXPECT_TRUE(AudioFingerprint::sameMusic(stored.recording.print, size.print));
     const QMap<QString, QByteArray> after = caches();
     for (auto other = others.cbegin(); other != others.cend(); ++other)
         EXPECT_EQ(after.value(other.key()), other.value()) << "untouched: " << other.key().toStdString();

@@ -163,9 +163,10 @@ TEST_F(AnalysisThread, RunFillsTheModelWritesTheCacheAndSignalsInOrder)
     EXPECT_EQ(log.selection, model.chordVecDetected);
 
     AnalysisCache::Lists lists;
-    ASSERT_EQ(AnalysisCache::read(cachePath(), lists), AnalysisCache::ReadStatus::Ok);
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(cachePath(), lists, &head), AnalysisCache::ReadStatus::Ok);
     EXPECT_EQ(lists[1], model.chordVec);
-    EXPECT_EQ(lists[4].value(0), "/music/song.wav");
+    EXPECT_EQ(head.audioPath, "/music/song.wav");
 }
 
 TEST_F(AnalysisThread, CacheLoadSignalsOnceEachInOrder)

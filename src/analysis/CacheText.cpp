@@ -1,0 +1,247 @@
+#include "CacheText.h"
+
+#include "AudioFingerprint.h"
+#include "SimpleCrypt.h"
+
+#include <QFile>
+
+namespace AnalysisCache {
+
+namespace {
+
+const QByteArray beatsLabel = QByteArrayLiteral("beats");
+const QByteArray fileNameLabel = QByteArrayLiteral("fileName: ");
+const QByteArray framesLabel = QByteArrayLiteral("frames");
+const QByteArray rateLabel = QByteArrayLiteral("rate");
+const QByteArray sizeStartText = '\r' + framesLabel + ' ';
+const QByteArray printStartText = QByteArrayLiteral("\rfingerprint ");
+// The print record, "\r" first: its label and the print in hex.
+const int printRecordBytes = printStartText.size() + 2 * AudioFingerprint::bytes;
+constexpr int labelCount = 4;
+// Where the head ends in the first bytes of a text, unless the path itself
+// holds it.
+const QByteArray headEndText = QByteArrayLiteral("\rbeats: ");
+
+bool allDigits(const QByteArray& text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// "frames N rate R" (after its "\r"); false for anything else.
+bool parseSize(const QByteArray& record, Recording& recording)
+{
+    const QList<QByteArray> words = record.split(' ');
+    if (words.size() != 4 || words.at(0) != framesLabel || words.at(2) != rateLabel || !allDigits(words.at(1))
+        || !allDigits(words.at(3)) || words.at(3).size() > 9)
+        return false;
+    recording.frames = words.at(1).toLongLong();
+    recording.sampleRateHz = words.at(3).toInt();
+    return true;
+}
+
+// A print's upper-case hex; false for anything else.
+bool parsePrint(const QByteArray& hex, Recording& recording)
+{
+    if (hex.size() != 2 * AudioFingerprint::bytes)
+        return false;
+    for (char c : hex) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return false;
+    }
+    recording.print = QByteArray::fromHex(hex);
+    return true;
+}
+
+// Where the beats label starts in a plain line, whose four labels are its
+// last four colons (a path may hold colons, blanks or the word "beats";
+// nothing after the beats label does); -1 when the line has no such
+// labels. beatsColon receives the beats label's colon.
+int beatsLabelStart(const QByteArray& plainLine, int& beatsColon)
+{
+    beatsColon = plainLine.size();
+    for (int found = 0; found < labelCount; ++found) {
+        if (beatsColon == 0)
+            return -1;
+        beatsColon = plainLine.lastIndexOf(':', beatsColon - 1);
+        if (beatsColon < 0)
+            return -1;
+    }
+    const int labelStart = beatsColon - beatsLabel.size();
+    if (labelStart < 0 || plainLine.mid(labelStart, beatsLabel.size()) != beatsLabel)
+        return -1;
+    return labelStart;
+}
+
+// The head of a plain line, or -1 when it is none or longer than any.
+int headEnd(const QByteArray& plainLine, int& beatsColon)
+{
+    const int labelStart = beatsLabelStart(plainLine, beatsColon);
+    return labelStart > maxHeadBytes ? -1 : labelStart;
+}
+
+// The head before the beats label, and its records' bytes as they stand
+// ("\r" first): a hand-over keeps them, so the head reads the same after
+// it.
+struct StoredHead
+{
+    Head head;
+    QByteArray records;
+};
+
+StoredHead headOf(const QByteArray& plainLine, int labelStart)
+{
+    StoredHead stored;
+    QByteArray fileName = plainLine.left(labelStart);
+    if (fileName.endsWith('\r'))
+        fileName.chop(1);
+    int recordsStart = fileName.size();
+    const int sizeStart = fileName.lastIndexOf(sizeStartText);
+    Recording& recording = stored.head.recording;
+    if (sizeStart >= 0 && parseSize(fileName.mid(sizeStart + 1), recording)) {
+        recordsStart = sizeStart;
+        // A print only ever stands right before the size.
+        const int printStart = sizeStart - printRecordBytes;
+        if (printStart >= 0 && fileName.mid(printStart, printStartText.size()) == printStartText
+            && parsePrint(fileName.mid(printStart + printStartText.size(), 2 * AudioFingerprint::bytes),
+                          recording))
+            recordsStart = printStart;
+    }
+    stored.records = fileName.mid(recordsStart);
+    fileName.truncate(recordsStart);
+    if (fileName.startsWith(fileNameLabel))
+        fileName.remove(0, fileNameLabel.size());
+    stored.head.audioPath = QFile::decodeName(fileName);
+    return stored;
+}
+
+// The records after the path as the writer makes them, "\r" first.
+QByteArray recordsText(const Recording& recording)
+{
+    QByteArray records;
+    if (!recording.known())
+        return records;
+    if (recording.print.size() == AudioFingerprint::bytes)
+        records += printStartText + recording.print.toHex().toUpper();
+    return records + sizeStartText + QByteArray::number(recording.frames) + ' ' + rateLabel + ' '
+        + QByteArray::number(recording.sampleRateHz);
+}
+
+// The records before the beats label, without the "\r" that ends them.
+QByteArray headText(const QString& audioPath, const QByteArray& records)
+{
+    // The name's own bytes: one that is no UTF-8 would not come back.
+    return fileNameLabel + QFile::encodeName(audioPath) + records;
+}
+
+} // namespace
+
+Recording recordingOf(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz)
+{
+    return {frames, sampleRateHz, AudioFingerprint::of(left, right, frames, stereo)};
+}
+
+QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording)
+{
+    const QLatin1Char space(' ');
+    QString text = QStringLiteral("\rbeats: ");
+    for (float beat : result.beats)
+        text += QString::number(beat, 'g', 6) + space;
+    text += QStringLiteral("\rchordVec1: ");
+    for (const QString& chord : result.chordVec) {
+        if (chord != QLatin1String(" "))
+            text += chord + space;
+    }
+    text += QStringLiteral("\rchordVecDetected1: ");
+    for (const QString& chord : result.chordVecDetected) {
+        if (chord != QLatin1String(" ") && chord != QLatin1String("-"))
+            text += chord + space;
+    }
+    text += QStringLiteral("\rtempo: ") + QString::number(result.bpm, 'g', 6);
+    return headText(audioPath, recordsText(recording)) + text.toUtf8();
+}
+
+bool parse(const QByteArray& plainLine, Lists& lists, Head& head)
+{
+    for (auto& list : lists)
+        list.clear();
+    head = Head();
+
+    int beatsColon = 0;
+    const int labelStart = headEnd(plainLine, beatsColon);
+    if (labelStart < 0)
+        return false;
+
+    const QList<QByteArray> tokens = plainLine.mid(beatsColon).split(' ');
+    QVector<int> labels;
+    for (int i = 0; i < tokens.size(); ++i) {
+        if (tokens.at(i).contains(':')) {
+            if (!tokens.at(i).endsWith(':'))
+                return false;
+            labels.append(i);
+        }
+    }
+    // Two colons in one token leave fewer labels; the tempo must follow.
+    if (labels.size() != labelCount || labels.last() >= tokens.size() - 1)
+        return false;
+
+    auto collect = [&tokens](int from, int to, QVector<QString>& list) {
+        for (int i = from; i < to; ++i)
+            list.append(QString::fromUtf8(tokens.at(i)));
+    };
+    collect(1, labels.at(1), lists[0]);
+    collect(labels.at(1) + 1, labels.at(2), lists[1]);
+    collect(labels.at(2) + 1, labels.at(3), lists[2]);
+    lists[3].append(QString::fromUtf8(tokens.last()));
+    head = headOf(plainLine, labelStart).head;
+    return true;
+}
+
+LineContent lineContent(const QByteArray& line)
+{
+    // Every label holds a colon, base64 none: a line holding one is plain
+    // text, whatever the cipher might make of its letters. So a glance at
+    // its start knows what the whole line is, and a scrambled head before
+    // a plain text cannot name another recording to it than to the read.
+    if (line.contains(':'))
+        return {line, false, SimpleCrypt::ErrorNoError};
+    SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    const QByteArray cypher = QByteArray::fromBase64(line);
+    const QByteArray restored = crypt.decryptToByteArray(cypher);
+    // Fewer than three bytes are no scrambled text, whatever the cipher's
+    // error code says; the line itself is then as good (as bad) a cache.
+    if (cypher.size() >= 3 && crypt.lastError() == SimpleCrypt::ErrorNoError)
+        return {restored, true, SimpleCrypt::ErrorNoError};
+    return {line, false, crypt.lastError()};
+}
+
+bool headOfStart(const QByteArray& plainStart, bool wholeText, Head& head)
+{
+    int labelStart = plainStart.indexOf(headEndText);
+    int beatsColon = 0;
+    if (labelStart >= 0)
+        ++labelStart;
+    else if (wholeText)
+        labelStart = beatsLabelStart(plainStart, beatsColon);
+    if (labelStart < 0 || labelStart > maxHeadBytes)
+        return false;
+    head = headOf(plainStart, labelStart).head;
+    return true;
+}
+
+QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording)
+{
+    int beatsColon = 0;
+    const int labelStart = headEnd(plain, beatsColon);
+    if (labelStart < 0)
+        return QByteArray();
+    const QByteArray records = recording.known() ? recordsText(recording) : headOf(plain, labelStart).records;
+    return headText(audioPath, records) + '\r' + plain.mid(labelStart);
+}
+
+} // namespace AnalysisCache

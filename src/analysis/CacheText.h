@@ -1,0 +1,106 @@
+// The analysis cache's text: what a cache file holds once restored.
+//
+// Plain text, five records joined by "\r" (no line feed):
+//   "fileName: " path | "beats: " n n n  | "chordVec1: " c c  |
+//   "chordVecDetected1: " c c  (empty entries as bare spaces) | "tempo: " t
+// numbers as QString::number(v, 'g', 6). The path is the file name's own
+// bytes (UTF-8 but for names that are none). Records may follow the path:
+// "fingerprint " and the recording's print (AudioFingerprint) in upper-case
+// hex, only ever before the next one, then "frames " n " rate " hz, the
+// decoded length and sample rate, so a recording replaced at the same path
+// is told from the one analysed, and a cache goes over only to the same
+// music. Caches written before them have neither, or the size only. They
+// hold no colon and no "b": readers that skip everything before the beats
+// label skip them too. The path and its records are the head. Stored
+// scrambled (SimpleCrypt) as one base64 line; a file may also hold the
+// plain text itself (a line holding a colon is always taken as plain:
+// base64 has none).
+#pragma once
+
+#include "MetaData.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <utility>
+
+namespace AnalysisCache {
+
+// What a cache records of the recording itself: its decoded length and
+// rate, and the print of its music (AudioFingerprint::of the decoded
+// buffers); 0 or empty where not known. The print is stored only beside a
+// known length and rate.
+struct Recording
+{
+    Recording() = default;
+    Recording(qint64 decodedFrames, int rateHz, QByteArray musicPrint = QByteArray())
+        : frames(decodedFrames), sampleRateHz(rateHz), print(std::move(musicPrint))
+    {
+    }
+    qint64 frames = 0;
+    int sampleRateHz = 0;
+    QByteArray print;
+    bool known() const { return frames > 0 && sampleRateHz > 0; }
+};
+
+// What a cache stores of a decoded recording: its length, rate and print.
+Recording recordingOf(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz);
+
+// The head: what a cache says of its recording. The stored path, decoded
+// as QFile::decodeName does, and the stored length, rate and print (0 and
+// empty for a cache written without them).
+struct Head
+{
+    QString audioPath;
+    Recording recording;
+};
+
+// The model as MetaData::setMetaDataFromFile(lists.data()) takes it:
+// [0] beat texts, [1] one chord per beat, [2] ranked chords (may hold
+// empty entries), [3] the tempo text.
+using Lists = std::array<QVector<QString>, 4>;
+
+// The longest head a cache has: four times the longest path a file can be
+// opened by (4096 bytes) leaves room for the records. A longer one is no
+// recording's.
+constexpr int maxHeadBytes = 4 * 4096;
+
+// The plain text of a result, before scrambling; the length and rate
+// records only when they are known, the print's only beside them.
+QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording = {});
+
+// Splits one plain line into the model's lists and the head. False when
+// the line is no cache: the four labels "beats:", "chordVec1:",
+// "chordVecDetected1:", "tempo:" are the line's last four colons (a path
+// may hold colons, blanks or the word "beats"; nothing after the beats
+// label does), a tempo follows them, and the head before them is at most
+// maxHeadBytes long.
+bool parse(const QByteArray& plainLine, Lists& lists, Head& head);
+
+// What a first line holds: the restored text when the line is scrambled,
+// else the line itself. The reader and the start-up conversion both decide
+// by this, on the line's bytes (a NUL or a byte that is no UTF-8
+// included), so that a converted file reads exactly as it did before.
+struct LineContent
+{
+    QByteArray plain; // the restored text, or the line itself
+    bool scrambled = false;
+    int cipherError = 0;
+};
+LineContent lineContent(const QByteArray& line);
+
+// The head from the start of a plain text, as far as the text goes: up to
+// the first "\rbeats: " (a path holding that reads short), else, when
+// wholeText, where parse() finds it. False when neither finds a head of at
+// most maxHeadBytes.
+bool headOfStart(const QByteArray& plainStart, bool wholeText, Head& head);
+
+// The plain text of a cache handed over to another recording: audioPath as
+// its stored path, the model byte for byte as it was, the records of
+// recording when it is known, else the text's own byte for byte. Empty
+// when the text is no cache.
+QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording);
+
+} // namespace AnalysisCache
