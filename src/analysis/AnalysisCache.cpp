@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -22,11 +23,15 @@ namespace {
 constexpr qint64 lengthSlackFrames = 2 * 1152;
 // The longest beat a tempo has (30 BPM).
 constexpr double longestBeatSeconds = 2.0;
-// The longest first line looked at: the scrambled form of the longest text
-// the cipher restores (version, flags, random byte, a digest, the text; as
-// base64), and a line feed. A longer line is no cache, and is not read
-// whole into memory.
-constexpr qint64 maxLineBytes = 4 * ((qint64(SimpleCrypt::maxPlainBytes) + 23 + 2) / 3) + 1;
+// The scrambled form of a text (version, flags, random byte, a digest, the
+// text; as base64), and a line feed.
+constexpr qint64 scrambledLineBytes(qint64 textBytes)
+{
+    return 4 * ((textBytes + 23 + 2) / 3) + 1;
+}
+// The longest first line looked at: that of the longest text the cipher
+// restores. A longer line is no cache, and is not read whole into memory.
+constexpr qint64 maxLineBytes = scrambledLineBytes(SimpleCrypt::maxPlainBytes);
 
 // How much of a cache glance() looks at first: base64 of a head with a
 // path of a few hundred bytes, compressed or not, and what it restores to.
@@ -71,14 +76,13 @@ void reportInvalid(const QString& path, const char* reason)
                                            .arg(path, QLatin1String(reason));
 }
 
-// The bytes up to and including the first line feed, or the whole file when
-// it has none. False when that is longer than maxBytes: line then holds
-// its first bytes, a few more than maxBytes.
-bool readFirstLine(QFile& file, QByteArray& line, qint64 maxBytes = maxLineBytes)
+// Reads on into line up to and including the first line feed, or to the
+// end of the file when it has none. False when the line is longer than
+// maxBytes: it then holds its first bytes, a few more than maxBytes.
+bool readFirstLine(QIODevice& file, QByteArray& line, qint64 maxBytes = maxLineBytes)
 {
     // In large pieces: QIODevice::readLine goes byte by byte, and its
     // readLine(max) allocates the whole maximum up front.
-    line.clear();
     while (line.size() <= maxBytes) {
         const QByteArray piece = file.read(std::min<qint64>(1 << 16, maxBytes + 1 - line.size()));
         if (piece.isEmpty())
@@ -93,10 +97,43 @@ bool readFirstLine(QFile& file, QByteArray& line, qint64 maxBytes = maxLineBytes
     return false;
 }
 
-enum class LineStatus { Ok, Missing, CannotOpen, NotAFile, TooLarge };
+// The start of a cache file's first line, up to glanceLineBytes, and the
+// head it shows (see glance()); whether it shows one. whole: the line ends
+// within it. restoredBytes (may be null) receives how much text was
+// restored.
+bool readHead(QIODevice& file, QByteArray& line, bool& whole, Head& head, qint64* restoredBytes = nullptr)
+{
+    line.clear();
+    whole = readFirstLine(file, line, glanceLineBytes);
+    if (restoredBytes != nullptr)
+        *restoredBytes = 0;
+    if (line.contains(':'))
+        return headOfStart(line, whole, head);
+    // A glance at the start of the text is enough for nearly every cache;
+    // a long path is restored up to the longest head, never further (a
+    // crafted file may inflate to megabytes).
+    SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    QByteArray plain = crypt.decryptStart(QByteArray::fromBase64(line.left(glanceBytes)), glanceBytes);
+    qint64 restored = plain.size();
+    bool found = headOfStart(plain, false, head);
+    if (!found) {
+        plain = crypt.decryptStart(QByteArray::fromBase64(line), glanceTextBytes);
+        restored += plain.size();
+        found = headOfStart(plain, whole && plain.size() < glanceTextBytes, head);
+    }
+    if (restoredBytes != nullptr)
+        *restoredBytes = restored;
+    return found;
+}
 
-// A cache file's first line and what it holds (see read()).
-LineStatus readLine(const QString& cachePath, QByteArray& line, LineContent& content)
+// TooLong: longer than a cache of its recording's length, or of the
+// recording's it is read for.
+enum class LineStatus { Ok, Missing, CannotOpen, NotAFile, TooLarge, TooLong };
+
+// A cache file's first line and what it holds (see read()), read no
+// further than a cache of the length its head, or the recording it is read
+// for, has.
+LineStatus readLine(const QString& cachePath, QByteArray& line, LineContent& content, qint64 recordingFrames = 0)
 {
     QFile file;
     switch (FileSafety::openForReading(cachePath, FileSafety::Links::Refused, file)) {
@@ -109,10 +146,17 @@ LineStatus readLine(const QString& cachePath, QByteArray& line, LineContent& con
     case FileSafety::Opening::Opened:
         break;
     }
-    if (!readFirstLine(file, line))
-        return LineStatus::TooLarge;
-    content = lineContent(line);
-    return LineStatus::Ok;
+    bool whole = false;
+    Head start;
+    readHead(file, line, whole, start);
+    const qint64 frames = boundingFrames(start.recording, recordingFrames);
+    const qint64 textBytes = frames > 0 ? maxTextBytes(frames) : qint64(SimpleCrypt::maxPlainBytes);
+    const qint64 lineBytes = std::min(maxLineBytes, scrambledLineBytes(textBytes + 1));
+    const LineStatus tooLong = frames > 0 ? LineStatus::TooLong : LineStatus::TooLarge;
+    if ((!whole && !readFirstLine(file, line, lineBytes)) || line.size() > lineBytes)
+        return tooLong;
+    content = lineContent(line, textBytes);
+    return content.tooLong ? tooLong : LineStatus::Ok;
 }
 
 WriteStatus handOver(const QString& from, const QString& to, const QString& audioPath, const Recording& recording,
@@ -155,7 +199,7 @@ WriteStatus write(const QString& cachePath, const QString& audioPath, const Anal
     return replaceFile(cachePath, scrambled.toUtf8()) ? WriteStatus::Written : WriteStatus::Failed;
 }
 
-ReadStatus read(const QString& cachePath, Lists& lists, Head* head)
+ReadStatus read(const QString& cachePath, Lists& lists, Head* head, qint64 recordingFrames)
 {
     for (auto& list : lists)
         list.clear();
@@ -164,7 +208,7 @@ ReadStatus read(const QString& cachePath, Lists& lists, Head* head)
 
     QByteArray line;
     LineContent content;
-    switch (readLine(cachePath, line, content)) {
+    switch (readLine(cachePath, line, content, recordingFrames)) {
     case LineStatus::Missing:
         return ReadStatus::Missing;
     case LineStatus::CannotOpen:
@@ -176,13 +220,21 @@ ReadStatus read(const QString& cachePath, Lists& lists, Head* head)
     case LineStatus::TooLarge:
         reportInvalid(cachePath, "too large");
         return ReadStatus::Invalid;
+    case LineStatus::TooLong:
+        reportInvalid(cachePath, "longer than a cache of its recording's length");
+        return ReadStatus::Invalid;
     case LineStatus::Ok:
         break;
     }
 
     // A line the cipher rejects may be a plain-text cache.
     Head stored;
-    if (!parse(content.plain, lists, stored)) {
+    const Parsed parsed = parse(content.plain, lists, stored, recordingFrames);
+    if (parsed == Parsed::TooMany) {
+        reportInvalid(cachePath, "more beats or chords than a recording of its length has");
+        return ReadStatus::Invalid;
+    }
+    if (parsed != Parsed::Cache) {
         if (line.trimmed().isEmpty())
             reportInvalid(cachePath, "empty");
         else if (content.cipherError == SimpleCrypt::ErrorIntegrityFailed)
@@ -204,22 +256,20 @@ ReadStatus read(const QString& cachePath, Lists& lists, Head* head)
 
 bool glance(const QString& cachePath, Head& head)
 {
-    head = Head();
     QFile file;
-    if (FileSafety::openForReading(cachePath, FileSafety::Links::Refused, file) != FileSafety::Opening::Opened)
+    if (FileSafety::openForReading(cachePath, FileSafety::Links::Refused, file) != FileSafety::Opening::Opened) {
+        head = Head();
         return false;
+    }
+    return glance(file, head);
+}
+
+bool glance(QIODevice& file, Head& head, qint64* restoredBytes)
+{
+    head = Head();
     QByteArray line;
-    const bool wholeLine = readFirstLine(file, line, glanceLineBytes);
-    if (line.contains(':'))
-        return headOfStart(line, wholeLine, head);
-    // A glance at the start of the text is enough for nearly every cache;
-    // a long path is restored up to the longest head, never further (a
-    // crafted file may inflate to megabytes).
-    SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    if (headOfStart(crypt.decryptStart(QByteArray::fromBase64(line.left(glanceBytes)), glanceBytes), false, head))
-        return true;
-    const QByteArray plain = crypt.decryptStart(QByteArray::fromBase64(line), glanceTextBytes);
-    return headOfStart(plain, wholeLine && plain.size() < glanceTextBytes, head);
+    bool whole = false;
+    return readHead(file, line, whole, head, restoredBytes);
 }
 
 WriteStatus moveTo(const QString& from, const QString& to, const QString& audioPath, const Recording& recording)
@@ -289,8 +339,20 @@ int encryptPlainFiles(const QString& cacheFolder)
         {
             QFile file;
             if (FileSafety::openForReading(entry.filePath(), FileSafety::Links::Refused, file)
-                    != FileSafety::Opening::Opened
-                || !readFirstLine(file, line))
+                != FileSafety::Opening::Opened)
+                continue;
+            // Its first piece tells: a plain cache names its file there
+            // and, when its line goes on, shows its head there too, whose
+            // length bounds the rest. Anything else is left after that
+            // piece, however large.
+            bool whole = false;
+            Head head;
+            const bool hasHead = readHead(file, line, whole, head);
+            if (!line.contains("fileName") || (!whole && !hasHead))
+                continue;
+            const qint64 most = head.recording.known() ? maxTextBytes(head.recording.frames) + 1
+                                                       : qint64(SimpleCrypt::maxPlainBytes);
+            if (!whole && !readFirstLine(file, line, std::min<qint64>(most, SimpleCrypt::maxPlainBytes)))
                 continue;
         }
         // Only what the reader takes as plain text, and only when the

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace AnalysisCache {
 
 enum class WriteStatus {
@@ -42,17 +44,24 @@ enum class ReadStatus {
 // guarantees that setMetaDataFromFile accepts the lists. head (may be
 // null) receives what the cache says of its recording whenever the line
 // parses, a cache with no usable model included; else a head with a null
-// path. GUI thread.
-ReadStatus read(const QString& cachePath, Lists& lists, Head* head = nullptr);
+// path. recordingFrames, the length of the recording it is read for when
+// known, bounds the cache with its stored length (boundingFrames): one
+// longer than a cache of that length (maxTextBytes), or with more beats or
+// chords (maxBeats), is refused as no cache of it after a glance at its
+// head, its text not restored, its lists not built. GUI thread.
+ReadStatus read(const QString& cachePath, Lists& lists, Head* head = nullptr, qint64 recordingFrames = 0);
 
 // What a cache says of its recording, read without its model (for looking
 // through many caches). A glance: mostly from the first bytes of the file,
 // without the checksum, and taken up to the first "\rbeats: " (a path
 // holding that reads short), so confirm by read(). It tells plain text
-// from scrambled as read() does, and restores no more than a head of
-// maxHeadBytes: a file claiming a longer one costs microseconds. False
-// when the file holds no cache.
+// from scrambled as read() does, and reads no more of the file than the
+// base64 of the longest head (3 * maxHeadBytes), and restores no more than
+// a head of maxHeadBytes: a file claiming a longer one costs microseconds.
+// False when the file holds no cache. From a file opened for reading, it
+// tells how many bytes it restored (restoredBytes may be null).
 bool glance(const QString& cachePath, Head& head);
+bool glance(QIODevice& file, Head& head, qint64* restoredBytes = nullptr);
 
 // Hands a cache over to a recording that now lies at another path: the
 // file at to gets from's content with audioPath as its stored path, the
@@ -81,9 +90,12 @@ bool fits(const Lists& lists, const Head& head, const Recording& recording, QStr
 
 // Scrambles in place every cache in the folder still stored as plain text
 // (the reader takes its first line as plain, and it contains "fileName");
-// others, and whatever is no regular file, stay untouched. A converted
-// file reads as it did before: same status, same lists. Returns how many
-// files were converted. Run once at start-up.
+// others, and whatever is no regular file, stay untouched. A file whose
+// first piece (up to 3 * maxHeadBytes) names no file, or, when its line
+// goes on, shows no head, is left after that piece; a line longer than
+// its stored length allows is left too. A converted file reads as it did
+// before: same status, same lists. Returns how many files were converted.
+// Run once at start-up.
 int encryptPlainFiles(const QString& cacheFolder);
 
 } // namespace AnalysisCache

@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <limits>
+
 namespace AnalysisCache {
 
 namespace {
@@ -21,6 +24,11 @@ constexpr int labelCount = 4;
 // Where the head ends in the first bytes of a text, unless the path itself
 // holds it.
 const QByteArray headEndText = QByteArrayLiteral("\rbeats: ");
+// The densest beat grid: one beat per analysis hop, which is at least this
+// long (below 30 kHz; 512 and 1024 frames above).
+constexpr qint64 shortestHopFrames = 256;
+// No list entry (a beat's number, a chord's name) is longer.
+constexpr qint64 maxEntryBytes = 32;
 
 bool allDigits(const QByteArray& text)
 {
@@ -141,6 +149,25 @@ QByteArray headText(const QString& audioPath, const QByteArray& records)
 
 } // namespace
 
+qint64 maxBeats(qint64 frames)
+{
+    return 2 * (std::max<qint64>(frames, 0) / shortestHopFrames) + 128;
+}
+
+qint64 maxTextBytes(qint64 frames)
+{
+    // Each list's entries with their blanks, the labels and the tempo.
+    return maxHeadBytes + 3 * maxBeats(frames) * (maxEntryBytes + 1) + 128;
+}
+
+qint64 boundingFrames(const Recording& stored, qint64 recordingFrames)
+{
+    const qint64 none = std::numeric_limits<qint64>::max();
+    const qint64 frames =
+        std::min(stored.frames > 0 ? stored.frames : none, recordingFrames > 0 ? recordingFrames : none);
+    return frames == none ? 0 : frames;
+}
+
 Recording recordingOf(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz)
 {
     return {frames, sampleRateHz, AudioFingerprint::of(left, right, frames, stereo)};
@@ -166,7 +193,7 @@ QByteArray plainText(const QString& audioPath, const AnalysisResult& result, con
     return headText(audioPath, recordsText(recording)) + text.toUtf8();
 }
 
-bool parse(const QByteArray& plainLine, Lists& lists, Head& head)
+Parsed parse(const QByteArray& plainLine, Lists& lists, Head& head, qint64 recordingFrames)
 {
     for (auto& list : lists)
         list.clear();
@@ -175,20 +202,37 @@ bool parse(const QByteArray& plainLine, Lists& lists, Head& head)
     int beatsColon = 0;
     const int labelStart = headEnd(plainLine, beatsColon);
     if (labelStart < 0)
-        return false;
+        return Parsed::NoCache;
+    StoredHead stored = headOf(plainLine, labelStart);
+
+    // Counted before they are split: a crafted text of millions of entries
+    // would take a gigabyte as lists. Every entry ends in a blank; the
+    // labels add four.
+    const qint64 frames = boundingFrames(stored.head.recording, recordingFrames);
+    const qint64 most = maxBeats(frames);
+    // A line feed may end it.
+    if (frames > 0 && plainLine.size() > maxTextBytes(frames) + 1)
+        return Parsed::TooMany;
+    auto tooMany = [frames, most](qint64 entries) { return frames > 0 && entries > most; };
+    const qint64 blanks = std::count(plainLine.constBegin() + beatsColon, plainLine.constEnd(), ' ');
+    if (frames > 0 && blanks - 4 > 3 * most)
+        return Parsed::TooMany;
 
     const QList<QByteArray> tokens = plainLine.mid(beatsColon).split(' ');
     QVector<int> labels;
     for (int i = 0; i < tokens.size(); ++i) {
         if (tokens.at(i).contains(':')) {
             if (!tokens.at(i).endsWith(':'))
-                return false;
+                return Parsed::NoCache;
             labels.append(i);
         }
     }
     // Two colons in one token leave fewer labels; the tempo must follow.
     if (labels.size() != labelCount || labels.last() >= tokens.size() - 1)
-        return false;
+        return Parsed::NoCache;
+    if (tooMany(labels.at(1) - 1) || tooMany(labels.at(2) - labels.at(1) - 1)
+        || tooMany(labels.at(3) - labels.at(2) - 1))
+        return Parsed::TooMany;
 
     auto collect = [&tokens](int from, int to, QVector<QString>& list) {
         for (int i = from; i < to; ++i)
@@ -198,21 +242,29 @@ bool parse(const QByteArray& plainLine, Lists& lists, Head& head)
     collect(labels.at(1) + 1, labels.at(2), lists[1]);
     collect(labels.at(2) + 1, labels.at(3), lists[2]);
     lists[3].append(QString::fromUtf8(tokens.last()));
-    head = headOf(plainLine, labelStart).head;
-    return true;
+    head = std::move(stored.head);
+    return Parsed::Cache;
 }
 
-LineContent lineContent(const QByteArray& line)
+LineContent lineContent(const QByteArray& line, qint64 maxTextBytes)
 {
+    const int most = int(std::min<qint64>(maxTextBytes, SimpleCrypt::maxPlainBytes));
     // Every label holds a colon, base64 none: a line holding one is plain
     // text, whatever the cipher might make of its letters. So a glance at
     // its start knows what the whole line is, and a scrambled head before
     // a plain text cannot name another recording to it than to the read.
-    if (line.contains(':'))
+    if (line.contains(':')) {
+        // A line feed may end it.
+        if (maxTextBytes < SimpleCrypt::maxPlainBytes && line.size() > qint64(most) + 1)
+            return {QByteArray(), false, SimpleCrypt::ErrorNoError, true};
         return {line, false, SimpleCrypt::ErrorNoError};
+    }
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
     const QByteArray cypher = QByteArray::fromBase64(line);
-    const QByteArray restored = crypt.decryptToByteArray(cypher);
+    const QByteArray restored =
+        crypt.decryptToByteArray(cypher, maxTextBytes < SimpleCrypt::maxPlainBytes ? most + 1 : -1);
+    if (cypher.size() >= 3 && crypt.lastError() == SimpleCrypt::ErrorTooLong)
+        return {QByteArray(), true, SimpleCrypt::ErrorTooLong, true};
     // Fewer than three bytes are no scrambled text, whatever the cipher's
     // error code says; the line itself is then as good (as bad) a cache.
     if (cypher.size() >= 3 && crypt.lastError() == SimpleCrypt::ErrorNoError)

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "MetaData.h"
+#include "SimpleCrypt.h"
 
 #include <QByteArray>
 #include <QString>
@@ -67,29 +68,55 @@ using Lists = std::array<QVector<QString>, 4>;
 // recording's.
 constexpr int maxHeadBytes = 4 * 4096;
 
+// The most beats a cache of a recording of `frames` frames holds, and the
+// most chords and ranked chords: twice the densest grid the analysis can
+// make (a beat per analysis hop at most, and a hop is at least 256
+// frames), and 128 for the grid's ends, the closing beat, another
+// decoder's length and the 84 ranked chords of the shortest recording.
+// The analysis itself writes far fewer: a beat per detected beat, some
+// 43,000 for six hours. A cache holding more is no cache of the recording,
+// and costs no more than a glance at it.
+qint64 maxBeats(qint64 frames);
+
+// The longest text such a cache has: the longest head and maxBeats entries
+// of each list, none longer than 32 bytes.
+qint64 maxTextBytes(qint64 frames);
+
+// The length a cache is bounded by: the shorter of its stored length and
+// the recording's (recordingFrames, 0 when not known); 0 when neither is
+// known.
+qint64 boundingFrames(const Recording& stored, qint64 recordingFrames);
+
 // The plain text of a result, before scrambling; the length and rate
 // records only when they are known, the print's only beside them.
 QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording = {});
 
-// Splits one plain line into the model's lists and the head. False when
-// the line is no cache: the four labels "beats:", "chordVec1:",
+// Splits one plain line into the model's lists and the head. NoCache when
+// the line is none: the four labels "beats:", "chordVec1:",
 // "chordVecDetected1:", "tempo:" are the line's last four colons (a path
 // may hold colons, blanks or the word "beats"; nothing after the beats
 // label does), a tempo follows them, and the head before them is at most
-// maxHeadBytes long.
-bool parse(const QByteArray& plainLine, Lists& lists, Head& head);
+// maxHeadBytes long. TooMany, before any list is built, when the line is
+// longer than maxTextBytes (and a line feed), or a list would hold more
+// than maxBeats, of the bounding length (boundingFrames of the stored
+// length and recordingFrames).
+enum class Parsed { Cache, NoCache, TooMany };
+Parsed parse(const QByteArray& plainLine, Lists& lists, Head& head, qint64 recordingFrames = 0);
 
 // What a first line holds: the restored text when the line is scrambled,
 // else the line itself. The reader and the start-up conversion both decide
 // by this, on the line's bytes (a NUL or a byte that is no UTF-8
 // included), so that a converted file reads exactly as it did before.
+// A text longer than maxTextBytes and a line feed is not restored:
+// tooLong, and no plain text.
 struct LineContent
 {
     QByteArray plain; // the restored text, or the line itself
     bool scrambled = false;
     int cipherError = 0;
+    bool tooLong = false;
 };
-LineContent lineContent(const QByteArray& line);
+LineContent lineContent(const QByteArray& line, qint64 maxTextBytes = SimpleCrypt::maxPlainBytes);
 
 // The head from the start of a plain text, as far as the text goes: up to
 // the first "\rbeats: " (a path holding that reads short), else, when

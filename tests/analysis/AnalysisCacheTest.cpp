@@ -6,13 +6,17 @@
 #include "CipherFixture.h"
 #include "FileNameCodec.h"
 #include "LongFileNames.h"
+#include "MetaDataThread.h"
 #include "RowName.h"
 #include "SimpleCrypt.h"
 #include "Strings.h"
+#include "SyntheticSignals.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -343,6 +347,214 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  true}),
     RowName());
+
+// What the glance reads of a file, and restores of its text, stays within
+// the longest head, whatever the file holds after it.
+class CountingBuffer : public QBuffer
+{
+public:
+    explicit CountingBuffer(const QByteArray& bytes) : content(bytes) { setBuffer(&content); }
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        bytesRead += std::max<qint64>(got, 0);
+        return got;
+    }
+
+private:
+    QByteArray content;
+};
+
+// A path of letters that do not compress, of about `bytes` bytes.
+QString incompressiblePath(int bytes)
+{
+    QRandomGenerator letters(7);
+    QString path(bytes, QLatin1Char('/'));
+    for (int i = 1; i < bytes; ++i)
+        path[i] = QLatin1Char(char('a' + letters.bounded(26)));
+    return path;
+}
+
+struct GlanceCostCase
+{
+    const char* name;
+    std::function<QByteArray()> content;
+    bool isCache;
+};
+
+std::ostream& operator<<(std::ostream& os, const GlanceCostCase& c)
+{
+    return os << c.name;
+}
+
+class GlanceCost : public ::testing::TestWithParam<GlanceCostCase>
+{
+};
+
+TEST_P(GlanceCost, ReadsAndRestoresNoMoreThanTheLongestHeadTakes)
+{
+    const QByteArray content = GetParam().content();
+    CountingBuffer file(content);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    AnalysisCache::Head head;
+    qint64 restored = 0;
+    EXPECT_EQ(AnalysisCache::glance(file, head, &restored), GetParam().isCache);
+    // The base64 of the longest head, and a first look at its start.
+    EXPECT_LE(file.bytesRead, 3 * AnalysisCache::maxHeadBytes + 1) << "of " << content.size();
+    EXPECT_LE(restored, AnalysisCache::maxHeadBytes + 8 + 2048);
+}
+
+QByteArray cacheWithPath(const QString& path)
+{
+    return AnalysisCache::plainText(path, exampleResult(), {132300, 44100, printInA()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GlanceCost,
+    ::testing::Values(
+        GlanceCostCase{"a_cache", [] { return scrambled(cacheWithPath(QStringLiteral("/Music/song.mp3"))); },
+                       true},
+        GlanceCostCase{"scrambled_head_of_a_megabyte",
+                       [] { return scrambled(cacheWithPath(incompressiblePath(1 << 20))); }, false},
+        GlanceCostCase{"scrambled_head_of_16_mb_in_21_kb",
+                       [] {
+                           return scrambled(cacheWithPath(
+                               '/' + QString(SimpleCrypt::maxPlainBytes - (64 << 10), QLatin1Char('x'))));
+                       },
+                       false},
+        GlanceCostCase{"plain_head_of_a_megabyte", [] { return cacheWithPath(incompressiblePath(1 << 20)); },
+                       false}),
+    RowName());
+
+// A cache holds what a recording can: a list longer than its length (or
+// the recording's it is read for) allows is refused as no cache of it.
+struct BoundCase
+{
+    const char* name;
+    qint64 storedFrames;    // 0: written without a length
+    qint64 recordingFrames; // what it is read for; 0: not known
+    // Entries of each list, past the bound of this length when given:
+    // beats, chords, ranked chords.
+    qint64 beats, chords, ranked;
+    bool isCache;
+};
+
+std::ostream& operator<<(std::ostream& os, const BoundCase& c)
+{
+    return os << c.name;
+}
+
+class CacheBound : public AnalysisCacheFiles, public ::testing::WithParamInterface<BoundCase>
+{
+};
+
+TEST_P(CacheBound, RefusesMoreThanItsRecordingHolds)
+{
+    const BoundCase& c = GetParam();
+    AnalysisResult result;
+    result.bpm = 120;
+    for (qint64 i = 0; i < c.beats; ++i)
+        result.beats.append(float(i));
+    result.chordVec.fill(QStringLiteral("C"), int(c.chords));
+    result.chordVecDetected.fill(QString(), int(c.ranked));
+    const QByteArray plain = AnalysisCache::plainText(
+        QStringLiteral("/Music/song.mp3"), result,
+        c.storedFrames > 0 ? AnalysisCache::Recording{c.storedFrames, 44100} : AnalysisCache::Recording());
+    for (const QByteArray& content : {plain, scrambled(plain)}) {
+        writeRaw(path("song.tbm"), content);
+        AnalysisCache::Lists lists;
+        AnalysisCache::Head head;
+        EXPECT_EQ(AnalysisCache::read(path("song.tbm"), lists, &head, c.recordingFrames)
+                      == AnalysisCache::ReadStatus::Ok,
+                  c.isCache)
+            << content.left(20).toStdString();
+        EXPECT_EQ(head.audioPath.isNull(), !c.isCache) << "refused, it names no recording";
+    }
+}
+
+const qint64 threeSeconds = 132300;
+const qint64 most = AnalysisCache::maxBeats(threeSeconds);
+
+INSTANTIATE_TEST_SUITE_P(Lists, CacheBound,
+                         ::testing::Values(BoundCase{"at_the_bound", threeSeconds, 0, most, most - 1, most, true},
+                                           BoundCase{"a_beat_past_it", threeSeconds, 0, most + 1, most, 84, false},
+                                           // Each chord would get a beat: the reader adds the missing ones.
+                                           BoundCase{"a_chord_past_it", threeSeconds, 0, 2, most + 1, 84, false},
+                                           BoundCase{"a_ranked_chord_past_it", threeSeconds, 0, 10, 9, most + 1,
+                                                     false},
+                                           BoundCase{"no_stored_length_read_for_the_recording", 0, threeSeconds,
+                                                     most + 1, most, 84, false},
+                                           BoundCase{"the_shorter_length_bounds", 10 * threeSeconds, threeSeconds,
+                                                     most + 1, most, 84, false},
+                                           BoundCase{"no_length_known", 0, 0, most + 1, most, 84, true}),
+                         RowName());
+
+// The bound is sound: the densest analyses come nowhere near it, at the
+// smallest hop (below 30 kHz) and above.
+struct DenseCase
+{
+    const char* name;
+    int rateHz;
+    std::function<std::vector<float>(int rateHz, int frames)> music;
+};
+
+std::ostream& operator<<(std::ostream& os, const DenseCase& c)
+{
+    return os << c.name;
+}
+
+class DensestAnalysis : public ::testing::TestWithParam<DenseCase>
+{
+};
+
+TEST_P(DensestAnalysis, StaysFarWithinTheBound)
+{
+    const int frames = 20 * GetParam().rateHz;
+    const std::vector<float> music = GetParam().music(GetParam().rateHz, frames);
+    const MetaDataThread::Analysis analysis = MetaDataThread::analyse(music, GetParam().rateHz);
+    ASSERT_TRUE(analysis.result.has_value());
+    // Half the bound: the densest grid the analysis could ever make.
+    EXPECT_LE(analysis.result->beats.size(), AnalysisCache::maxBeats(frames) / 2);
+    EXPECT_LE(analysis.result->chordVecDetected.size(), AnalysisCache::maxBeats(frames) / 2);
+}
+
+std::vector<float> fastClicks(int rateHz, int frames)
+{
+    return synth::clickTrack(synth::clickPositions(400.0f, rateHz, frames, 0), rateHz, frames);
+}
+
+std::vector<float> noise(int, int frames)
+{
+    return synth::whiteNoise(frames, 0.5f, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, DensestAnalysis,
+                         ::testing::Values(DenseCase{"clicks_at_400_bpm_8_khz", 8000, fastClicks},
+                                           DenseCase{"noise_at_8_khz", 8000, noise},
+                                           DenseCase{"clicks_at_400_bpm_44_khz", 44100, fastClicks}),
+                         RowName());
+
+// A crafted cache of the recording's own head and four million beats, in
+// some 21 KB: refused after a glance at its head, its text never restored
+// and no list built.
+TEST_F(AnalysisCacheFiles, ACraftedCacheOfMillionsOfBeatsCostsAGlance)
+{
+    const AnalysisCache::Recording recording{30 * 44100, 44100, printInA()};
+    writeRaw(path("song.tbm"), cache_test::craftedCache(QStringLiteral("/Music/song.mp3"), recording));
+    const cache_test::ProcessCost cost;
+    if (!cost.available())
+        GTEST_SKIP() << "the kernel counts no reads or peak memory here";
+    for (const qint64 recordingFrames : {qint64(0), recording.frames}) {
+        AnalysisCache::Lists lists;
+        EXPECT_EQ(AnalysisCache::read(path("song.tbm"), lists, nullptr, recordingFrames),
+                  AnalysisCache::ReadStatus::Invalid);
+    }
+    // Its four million beats as lists would take a gigabyte; its text 16 MB.
+    EXPECT_LT(cost.peakGrowth(), 8 << 20);
+}
 
 TEST_F(AnalysisCacheFiles, ACacheWithoutTheSizeReadsWithoutIt)
 {
@@ -714,6 +926,28 @@ TEST_F(AnalysisCacheFiles, OverlongLineIsNoCacheAndStaysAsItIs)
     EXPECT_EQ(AnalysisCache::read(cachePath, lists), AnalysisCache::ReadStatus::Invalid);
     EXPECT_EQ(AnalysisCache::encryptPlainFiles(dir.path()), 0);
     EXPECT_EQ(QFileInfo(cachePath).size(), content.size());
+}
+
+TEST_F(AnalysisCacheFiles, StartUpReadsOnlyTheFirstPieceOfWhatIsNoPlainCache)
+{
+    // Sparse gigabytes without a line feed: zeros, and a plain head of a
+    // three-second recording before them.
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(cache_test::makeSparse(path("zeros %1.tbm").arg(i), QByteArray(), qint64(1) << 30));
+    const QByteArray head = cacheWithPath(QStringLiteral("/Music/song.mp3"));
+    ASSERT_TRUE(
+        cache_test::makeSparse(path("plain head.tbm"), head.left(head.indexOf("beats: ") + 7), qint64(1) << 30));
+    writeRaw(path("plain.tbm"), plainCache("/Music/song.mp3"));
+    const cache_test::ProcessCost cost;
+    if (!cost.available())
+        GTEST_SKIP() << "the kernel counts no reads or peak memory here";
+
+    EXPECT_EQ(AnalysisCache::encryptPlainFiles(dir.path()), 1);
+    // A piece of each (up to the longest head's base64), and the plain
+    // head's line as far as a cache of its length goes.
+    EXPECT_LT(cost.bytesRead(), 10 * 3 * AnalysisCache::maxHeadBytes + AnalysisCache::maxTextBytes(132300));
+    EXPECT_LT(cost.peakGrowth(), 8 << 20);
+    EXPECT_EQ(QFileInfo(path("zeros 0.tbm")).size(), qint64(1) << 30) << "left as it was";
 }
 
 TEST(AnalysisCacheConversion, MissingFolderConvertsNothing)
