@@ -282,6 +282,8 @@ TEST_F(CacheIdentity, RecordingsWhoseNamesAreNoUtf8AreToldApartByTheirBytes)
     AnalysisCache::Head head;
     ASSERT_EQ(AnalysisCache::read(eCache, lists, &head), ReadStatus::Ok);
     EXPECT_TRUE(QFile::encodeName(head.audioPath).endsWith("/music/a\xe9/song.mp3"));
+    // While the codec still names those folders.
+    EXPECT_TRUE(temp.remove());
 }
 
 // --- A recording that moves -------------------------------------------------
@@ -640,6 +642,8 @@ TEST_P(LongNames, ARecordingAndItsNamesakeEachKeepACache)
     EXPECT_TRUE(analysed.isEmpty()) << analysed.join(", ").toStdString();
     for (const QString& cache : caches().keys())
         EXPECT_LE(QFile::encodeName(cache).size(), AnalysisCache::maxFileNameBytes);
+    // While the codec still names the files.
+    EXPECT_TRUE(temp.remove());
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LongNames, ::testing::ValuesIn(longFileNames()), RowName());
