@@ -1,11 +1,10 @@
 #include "CacheReading.h"
 
 #include "AnalysisLog.h"
-#include "AudioFingerprint.h"
 #include "CacheNames.h"
+#include "CacheScan.h"
 
 #include <QDateTime>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -17,21 +16,12 @@ namespace {
 
 using AnalysisCache::ReadStatus;
 using AnalysisCache::Recording;
+using CacheScan::names;
 
 void clear(AnalysisCache::Lists& lists)
 {
     for (auto& list : lists)
         list.clear();
-}
-
-// Whether a stored path names the recording: the same text, or a path
-// that resolves to it (written when it was opened through a link).
-bool names(const QString& stored, const QString& recording)
-{
-    if (stored == recording)
-        return true;
-    const QString canonical = stored.isEmpty() ? QString() : QFileInfo(stored).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == recording;
 }
 
 // The path a recording is known by.
@@ -41,84 +31,32 @@ QString recordingPath(const QString& audioPath)
     return canonical.isEmpty() ? audioPath : canonical;
 }
 
-bool sameSize(const Recording& a, const Recording& b)
+// The names a recording's cache may have: its own, in the order a new
+// cache takes them, then those of the path as given.
+struct Names
 {
-    return a.frames == b.frames && a.sampleRateHz == b.sampleRateHz;
-}
-
-// Whether a cache of a recording that is gone holds this recording's
-// music: its print matches, or it was written before prints (it has none)
-// for a recording of this file name. Its length and rate are this one's.
-bool sameMusic(const Recording& stored, const Recording& decoded, bool sameName)
-{
-    if (stored.print.isEmpty())
-        return sameName;
-    return AudioFingerprint::sameMusic(stored.print, decoded.print);
-}
-
-// A cache of another name that may belong to the recording, read.
-struct Candidate
-{
-    QString cachePath;
-    AnalysisCache::Head head;
-    AnalysisCache::Lists lists;
-    // 0: it stores a path that resolves to the recording; 1: its recording
-    // is gone and had the same file name; 2: its recording is gone.
-    int rank = 0;
-    QDateTime written;
+    QStringList own;
+    QStringList known;
 };
 
-// The folder's usable caches that may belong to the recording, best first:
-// those of exactly its length and rate that store a path resolving to it
-// or one where nothing is any more, of the same music. A cache whose
-// recording still exists stays that recording's, even when it is a copy of
-// this one.
-std::vector<Candidate> candidates(const QString& folder, const QString& recording, const QString& audioPath,
-                                  const Recording& decoded)
+Names namesOf(const QString& folder, const QString& recording, const QString& audioPath)
 {
-    const QString fileNames[] = {QFileInfo(recording).fileName(), QFileInfo(audioPath).fileName()};
-    auto hasFileName = [&fileNames](const QString& path) {
-        return std::find(std::begin(fileNames), std::end(fileNames), QFileInfo(path).fileName())
-            != std::end(fileNames);
-    };
-    std::vector<Candidate> found;
-    QDirIterator entries(folder, QDir::Files | QDir::Hidden);
-    while (entries.hasNext()) {
-        const QString cachePath = entries.next();
-        if (!cachePath.endsWith(QLatin1String(".tbm")))
-            continue;
-        // A glance at the stored length and print rules out nearly every
-        // cache: the same file decodes to the same length to the frame.
-        AnalysisCache::Head glance;
-        if (!AnalysisCache::glance(cachePath, glance) || !sameSize(glance.recording, decoded)
-            || !(names(glance.audioPath, recording)
-                 || sameMusic(glance.recording, decoded, hasFileName(glance.audioPath))))
-            continue;
-        Candidate candidate{cachePath, {}, {}, 0, entries.fileInfo().lastModified()};
-        if (AnalysisCache::read(cachePath, candidate.lists, &candidate.head) != ReadStatus::Ok)
-            continue;
-        const QString& owner = candidate.head.audioPath;
-        const Recording& stored = candidate.head.recording;
-        if (!sameSize(stored, decoded) || !AnalysisCache::fits(candidate.lists, candidate.head, decoded))
-            continue;
-        const QFileInfo storedPath(owner);
-        if (owner.isEmpty() || storedPath.isRelative())
-            continue;
-        if (storedPath.exists()) {
-            if (storedPath.canonicalFilePath() != recording)
-                continue;
-        } else {
-            const bool sameName = hasFileName(owner);
-            if (!sameMusic(stored, decoded, sameName))
-                continue;
-            candidate.rank = sameName ? 1 : 2;
-        }
-        found.push_back(std::move(candidate));
+    Names result;
+    for (const QString& path :
+         {AnalysisCache::filePath(folder, recording), AnalysisCache::ownFilePath(folder, recording),
+          AnalysisCache::ownFilePath(folder, recording, AnalysisCache::fullHashDigits)}) {
+        if (!path.isNull())
+            result.own << path;
     }
-    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.written > b.written;
-    });
-    return found;
+    result.known = result.own;
+    if (audioPath != recording) {
+        for (const QString& path :
+             {AnalysisCache::filePath(folder, audioPath), AnalysisCache::ownFilePath(folder, audioPath)}) {
+            if (!path.isNull() && !result.known.contains(path))
+                result.known << path;
+        }
+    }
+    return result;
 }
 
 // A usable cache of the recording found at cachePath, with this head: one
@@ -147,20 +85,35 @@ QString settle(const QString& cachePath, const AnalysisCache::Head& head, const 
     return target;
 }
 
-// A usable cache of a recording that is gone, copied to the recording's
-// first free own name: the original stays, for when its recording is back
-// (a drive mounted again). Where the recording's cache is afterwards; null
-// when it has no free name (nothing is written then).
-QString adopt(const QString& cachePath, const QString& owner, const QString& recording, const QString& firstFree,
-              const Recording& decoded)
+// A usable cache of the recording's music whose recording is gone, copied
+// to `to` (the recording's first free own name, or its own cache, which it
+// replaces): the original stays, for when its recording is back (a drive
+// mounted again). Whether it was written.
+bool copyOver(const CacheScan::Taken& taken, const QString& to, const QString& recording, const Recording& decoded)
 {
-    if (firstFree.isNull())
-        return firstFree;
-    if (AnalysisCache::copyTo(cachePath, firstFree, recording, decoded) == AnalysisCache::WriteStatus::Written)
-        qCInfo(lcAnalysis).noquote() << QStringLiteral("Analysis cache %1 of %2 copied for %3, as %4.")
-                                            .arg(QFileInfo(cachePath).fileName(), owner, recording,
-                                                 QFileInfo(firstFree).fileName());
-    return firstFree;
+    if (AnalysisCache::copyTo(taken.cachePath, to, recording, decoded) != AnalysisCache::WriteStatus::Written)
+        return false;
+    qCInfo(lcAnalysis).noquote() << QStringLiteral("Analysis cache %1 of %2 copied for %3, as %4.")
+                                        .arg(QFileInfo(taken.cachePath).fileName(), taken.head.audioPath,
+                                             recording, QFileInfo(to).fileName());
+    return true;
+}
+
+// The recording's own cache, found usable at cachePath (written at
+// `written`), settled; a newer cache of its music whose recording is gone
+// (the recording renamed or moved, corrected there, and back) is copied
+// over it and taken instead.
+Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCache::Head& head,
+              const QDateTime& written, const QStringList& own, const QString& firstFree,
+              const CacheScan::Looking& looking, AnalysisCache::Lists& lists)
+{
+    const QString settled = settle(cachePath, head, looking.recording, own, firstFree, looking.decoded);
+    if (looking.decoded.known() && !looking.recording.contains(QLatin1String(".cda"))) {
+        std::optional<CacheScan::Taken> newer = CacheScan::newerOfItsMusic(folder, looking, written);
+        if (newer && copyOver(*newer, settled, looking.recording, looking.decoded))
+            lists = std::move(newer->lists);
+    }
+    return {settled, ReadStatus::Ok, looking.recording};
 }
 
 } // namespace
@@ -174,30 +127,26 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
             AnalysisCache::Lists& lists)
 {
     const QString folder = AnalysisCache::folder(saveLocation);
-    const QString recording = recordingPath(audioPath);
-    // Its own names, in the order a new cache takes them, then those of
-    // the path as given.
-    QStringList own;
-    for (const QString& path :
-         {AnalysisCache::filePath(folder, recording), AnalysisCache::ownFilePath(folder, recording),
-          AnalysisCache::ownFilePath(folder, recording, AnalysisCache::fullHashDigits)}) {
-        if (!path.isNull())
-            own << path;
-    }
-    QStringList known = own;
-    if (audioPath != recording) {
-        for (const QString& path :
-             {AnalysisCache::filePath(folder, audioPath), AnalysisCache::ownFilePath(folder, audioPath)}) {
-            if (!path.isNull() && !known.contains(path))
-                known << path;
-        }
-    }
+    const CacheScan::Looking looking{recordingPath(audioPath), audioPath, decoded};
+    const QString& recording = looking.recording;
+    const Names cacheNames = namesOf(folder, recording, audioPath);
 
     QString firstFree;
-    for (const QString& path : known) {
+    // Own names whose cache stores this path but other music: the file at
+    // the path was replaced; each stays for its music to adopt.
+    std::vector<std::pair<QDateTime, QString>> otherMusic;
+    for (const QString& path : cacheNames.known) {
         AnalysisCache::Head head;
-        const ReadStatus status = AnalysisCache::read(path, lists, &head);
+        const ReadStatus status = AnalysisCache::read(path, lists, &head, decoded.frames);
         if (names(head.audioPath, recording)) {
+            if (CacheScan::otherMusic(head.recording, decoded)) {
+                qCInfo(lcAnalysis).noquote()
+                    << QStringLiteral("Analysis cache %1 holds other music than %2 now; it stays for it.")
+                           .arg(path, recording);
+                if (cacheNames.own.contains(path))
+                    otherMusic.emplace_back(QFileInfo(path).lastModified(), path);
+                continue;
+            }
             QString why;
             if (status == ReadStatus::Ok && !AnalysisCache::fits(lists, head, decoded, &why)) {
                 qCInfo(lcAnalysis).noquote()
@@ -208,9 +157,10 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
             }
             if (status != ReadStatus::Ok)
                 return {path, status, recording};
-            return {settle(path, head, recording, own, firstFree, decoded), status, recording};
+            return takeOwn(folder, path, head, QFileInfo(path).lastModified(), cacheNames.own, firstFree, looking,
+                           lists);
         }
-        if (head.audioPath.isNull() && firstFree.isNull() && own.contains(path)
+        if (head.audioPath.isNull() && firstFree.isNull() && cacheNames.own.contains(path)
             && AnalysisCache::isFileOrFree(path))
             firstFree = path;
     }
@@ -219,26 +169,36 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
     // Moved, renamed, or written through another link. CD tracks get no
     // cache.
     if (decoded.known() && !recording.contains(QLatin1String(".cda"))) {
-        std::vector<Candidate> found = candidates(folder, recording, audioPath, decoded);
-        if (!found.empty()) {
-            Candidate& best = found.front();
-            lists = std::move(best.lists);
-            const QString cachePath = best.rank == 0
-                ? settle(best.cachePath, best.head, recording, own, firstFree, decoded)
-                : adopt(best.cachePath, best.head.audioPath, recording, firstFree, decoded);
-            return {cachePath, ReadStatus::Ok, recording};
+        std::optional<CacheScan::Taken> taken = CacheScan::belonging(folder, looking);
+        if (taken) {
+            lists = std::move(taken->lists);
+            if (taken->ownRecording)
+                return {settle(taken->cachePath, taken->head, recording, cacheNames.own, firstFree, decoded),
+                        ReadStatus::Ok, recording};
+            // With no free name, shown but not kept.
+            if (!firstFree.isNull())
+                copyOver(*taken, firstFree, recording, decoded);
+            return {firstFree, ReadStatus::Ok, recording};
         }
     }
 
-    if (firstFree.isNull()) {
+    if (!firstFree.isNull())
+        return {firstFree, QFileInfo::exists(firstFree) ? ReadStatus::Invalid : ReadStatus::Missing, recording};
+    // Each own name holds other music once at this path: the oldest such
+    // cache, the one most likely adopted or gone for good, makes room.
+    if (!otherMusic.empty()) {
+        const QString oldest = std::min_element(otherMusic.begin(), otherMusic.end())->second;
         qCWarning(lcAnalysis).noquote()
-            << QStringLiteral("Every analysis cache name of %1 belongs to another recording (%2); its analysis is "
-                              "not kept.")
-                   .arg(recording, own.join(QLatin1String(", ")));
-        return {QString(), ReadStatus::Missing, recording};
+            << QStringLiteral("Every analysis cache name of %1 holds other music once at that path; %2, the "
+                              "oldest, is replaced.")
+                   .arg(recording, oldest);
+        return {oldest, ReadStatus::Invalid, recording};
     }
-    const bool exists = QFileInfo::exists(firstFree);
-    return {firstFree, exists ? ReadStatus::Invalid : ReadStatus::Missing, recording};
+    qCWarning(lcAnalysis).noquote()
+        << QStringLiteral("Every analysis cache name of %1 belongs to another recording (%2); its analysis is "
+                          "not kept.")
+               .arg(recording, cacheNames.own.join(QLatin1String(", ")));
+    return {QString(), ReadStatus::Missing, recording};
 }
 
 } // namespace CacheReading

@@ -44,22 +44,31 @@ struct Found
 // 1. its names ("<name>.tbm", "<name>-<8 hex>.tbm", "<name>-<40 hex>.tbm"
 //    of its canonical path, then the first two of the path as given, which
 //    a cache written through a link has): the first that stores this
-//    recording (its path, or a path that resolves to it);
-// 2. else, when the decoding is known, the folder's caches of exactly this
-//    length and rate: one that stores a path resolving to this recording
-//    (written through another link), else one whose recording no longer
-//    exists and whose print is this recording's (or, written before
-//    prints, whose recording had this file name), of the same file name
-//    first, else the newest;
+//    recording (its path, or a path that resolves to it) and holds its
+//    music. One whose print is another's holds the music once at this path
+//    (the file was replaced there, the original moved): it stays where it
+//    is, for that music to take along. One without a print is taken when
+//    it fits, as before prints. When a cache of the recording's music whose
+//    recording is gone (CacheScan.h) was written later than the one found
+//    (the recording renamed or moved, corrected there, and back), the
+//    newest work wins: it is copied over the recording's own, corrections
+//    included;
+// 2. else, when the decoding is known, the cache of the folder that
+//    belongs to it (CacheScan::belonging: written through another link, or
+//    of its music and its recording gone), decided at a glance and read in
+//    full only when taken;
 // 3. else the first of its own names that no other recording holds
 //    (missing, or a regular file too damaged to name its recording; a
-//    link, FIFO or folder there is left alone), analysed into;
+//    link, FIFO or folder there is left alone), analysed into; when every
+//    own name holds other music once at this path, the oldest of those;
 // 4. else none: the analysis is not kept.
 // A usable cache of the recording found under another name than its own
 // (1 through a link, or 2 through another link) moves to the first free
 // own name and stores the canonical path, so it is found at once next
 // time; one whose recording is gone is copied there, corrections
 // included. One of its own without a print gains the recording's.
+// Crafted files cost a glance each: every read is bounded by the
+// recording's length (AnalysisCache::read).
 Found claim(const QString& saveLocation, const QString& audioPath, const AnalysisCache::Recording& decoded,
             AnalysisCache::Lists& lists);
 
