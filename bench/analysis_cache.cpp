@@ -3,8 +3,8 @@
 // the recording's print that goes with it, and of finding it among the
 // caches of a whole library (a recording opened again, one never analysed,
 // one renamed since its analysis) or beside fifty crafted caches whose
-// stored paths restore to 16 MB each. The size is a 10-minute recording at
-// 120 BPM (1200 beats).
+// stored paths restore to 16 MB each, or nine of its own head and four
+// million beats. The size is a 10-minute recording at 120 BPM (1200 beats).
 #include "AnalysisCache.h"
 #include "AudioFingerprint.h"
 #include "CacheNames.h"
@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -181,6 +182,37 @@ void findBesideCraftedCaches(benchmark::State& state)
     findNothing(state, library, "a crafted cache was taken");
 }
 BENCHMARK(findBesideCraftedCaches)->Unit(benchmark::kMillisecond);
+
+// A recording whose own cache name holds a crafted cache of its own head
+// and four million beats (some 21 KB scrambled), with eight copies under
+// other names: each must cost a glance, never its text.
+void findBesideCraftedBeats(benchmark::State& state)
+{
+    Library library(0);
+    const QString folder = AnalysisCache::folder(library.saveLocation);
+    QDir().mkpath(folder);
+    const QString song = library.recording(QStringLiteral("song.mp3"));
+    const QByteArray text =
+        AnalysisCache::plainText(QFileInfo(song).canonicalFilePath(), AnalysisResult(), tenMinutesRecording);
+    SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    const QByteArray crafted =
+        crypt
+            .encryptToString(text.left(text.indexOf("\rbeats: "))
+                             + "\rbeats: " + QByteArray("0 ").repeated(4000000) + "\rchordVec1: "
+                             + QByteArray("C ").repeated(3000000) + "\rchordVecDetected1: C \rtempo: 120")
+            .toUtf8();
+    for (const QString& name :
+         {QStringLiteral("song.tbm"), QStringLiteral("copy 1.tbm"), QStringLiteral("copy 2.tbm"),
+          QStringLiteral("copy 3.tbm"), QStringLiteral("copy 4.tbm"), QStringLiteral("copy 5.tbm"),
+          QStringLiteral("copy 6.tbm"), QStringLiteral("copy 7.tbm"), QStringLiteral("copy 8.tbm")}) {
+        QFile file(folder + QLatin1Char('/') + name);
+        file.open(QIODevice::WriteOnly);
+        file.write(crafted);
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("tonbrook.analysis.warning=false"));
+    findNothing(state, library, "a crafted cache was taken");
+}
+BENCHMARK(findBesideCraftedBeats)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,8 +3,8 @@
 #include "AnalysisLog.h"
 #include "CacheNames.h"
 #include "CacheScan.h"
+#include "FileSafety.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -102,15 +102,16 @@ bool copyOver(const CacheScan::Taken& taken, const QString& to, const QString& r
 // The recording's own cache, found usable at cachePath (written at
 // `written`), settled; a newer cache of its music whose recording is gone
 // (the recording renamed or moved, corrected there, and back) is copied
-// over it and taken instead.
-Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCache::Head& head,
-              const QDateTime& written, const QStringList& own, const QString& firstFree,
-              const CacheScan::Looking& looking, AnalysisCache::Lists& lists)
+// over it and taken instead, unless it holds the same model (no newer
+// work, nothing to write).
+Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCache::Head& head, qint64 written,
+              const QStringList& own, const QString& firstFree, const CacheScan::Looking& looking,
+              AnalysisCache::Lists& lists)
 {
     const QString settled = settle(cachePath, head, looking.recording, own, firstFree, looking.decoded);
     if (looking.decoded.known() && !looking.recording.contains(QLatin1String(".cda"))) {
         std::optional<CacheScan::Taken> newer = CacheScan::newerOfItsMusic(folder, looking, written);
-        if (newer && copyOver(*newer, settled, looking.recording, looking.decoded))
+        if (newer && newer->lists != lists && copyOver(*newer, settled, looking.recording, looking.decoded))
             lists = std::move(newer->lists);
     }
     return {settled, ReadStatus::Ok, looking.recording};
@@ -134,7 +135,7 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
     QString firstFree;
     // Own names whose cache stores this path but other music: the file at
     // the path was replaced; each stays for its music to adopt.
-    std::vector<std::pair<QDateTime, QString>> otherMusic;
+    std::vector<std::pair<qint64, QString>> otherMusic;
     for (const QString& path : cacheNames.known) {
         AnalysisCache::Head head;
         const ReadStatus status = AnalysisCache::read(path, lists, &head, decoded.frames);
@@ -144,7 +145,7 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
                     << QStringLiteral("Analysis cache %1 holds other music than %2 now; it stays for it.")
                            .arg(path, recording);
                 if (cacheNames.own.contains(path))
-                    otherMusic.emplace_back(QFileInfo(path).lastModified(), path);
+                    otherMusic.emplace_back(FileSafety::modifiedNs(path), path);
                 continue;
             }
             QString why;
@@ -157,7 +158,7 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
             }
             if (status != ReadStatus::Ok)
                 return {path, status, recording};
-            return takeOwn(folder, path, head, QFileInfo(path).lastModified(), cacheNames.own, firstFree, looking,
+            return takeOwn(folder, path, head, FileSafety::modifiedNs(path), cacheNames.own, firstFree, looking,
                            lists);
         }
         if (head.audioPath.isNull() && firstFree.isNull() && cacheNames.own.contains(path)

@@ -1,6 +1,7 @@
 #include "CacheScan.h"
 
 #include "AudioFingerprint.h"
+#include "FileSafety.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -22,12 +23,12 @@ struct Glanced
 {
     QString cachePath;
     Head head;
-    QDateTime written;
+    qint64 written = 0;
 };
 
-// The folder's caches at a glance, those written after `after` when it is
-// valid (a stat each; the rest are not opened).
-std::vector<Glanced> glanceAll(const QString& folder, const QDateTime& after = QDateTime())
+// The folder's caches at a glance, those written after `after` (a stat
+// each; the rest are not opened).
+std::vector<Glanced> glanceAll(const QString& folder, qint64 after = -1)
 {
     std::vector<Glanced> all;
     QDirIterator entries(folder, QDir::Files | QDir::Hidden);
@@ -35,8 +36,8 @@ std::vector<Glanced> glanceAll(const QString& folder, const QDateTime& after = Q
         const QString cachePath = entries.next();
         if (!cachePath.endsWith(QLatin1String(".tbm")))
             continue;
-        const QDateTime written = entries.fileInfo().lastModified();
-        if (after.isValid() && written <= after)
+        const qint64 written = FileSafety::modifiedNs(cachePath);
+        if (written <= after)
             continue;
         Glanced glanced{cachePath, {}, written};
         if (AnalysisCache::glance(cachePath, glanced.head))
@@ -73,7 +74,7 @@ public:
         }
     }
     // Whether a cache of path written later holds other music than print.
-    bool replacedSince(const QString& path, const QByteArray& print, const QDateTime& written) const
+    bool replacedSince(const QString& path, const QByteArray& print, qint64 written) const
     {
         if (print.isEmpty())
             return false;
@@ -88,7 +89,7 @@ private:
     struct Stored
     {
         QByteArray print;
-        QDateTime written;
+        qint64 written;
     };
     QHash<QString, std::vector<Stored>> prints_;
 };
@@ -96,7 +97,7 @@ private:
 // Whether the recording a cache stores is gone: nothing is at its path, or
 // a newer cache of that path holds other music. False for a relative or
 // empty path, which no recording has.
-bool gone(const Head& head, const QDateTime& written, const PathPrints& prints)
+bool gone(const Head& head, qint64 written, const PathPrints& prints)
 {
     const QFileInfo stored(head.audioPath);
     if (head.audioPath.isEmpty() || stored.isRelative())
@@ -113,7 +114,7 @@ bool hasFileName(const Looking& looking, const QString& path)
 // How a cache of the folder may belong to the recording: 0 it stores a
 // path resolving to it, 1 its recording is gone and had its file name, 2
 // its recording is gone; -1 not at all.
-int rankOf(const Head& head, const QDateTime& written, const Looking& looking, const PathPrints& prints)
+int rankOf(const Head& head, qint64 written, const Looking& looking, const PathPrints& prints)
 {
     if (!sameSize(head.recording, looking.decoded) || otherMusic(head.recording, looking.decoded))
         return -1;
@@ -177,7 +178,7 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
     return firstReading(ranked, looking, prints);
 }
 
-std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, const QDateTime& than)
+std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, qint64 than)
 {
     if (looking.decoded.print.isEmpty())
         return std::nullopt;

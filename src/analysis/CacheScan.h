@@ -9,7 +9,6 @@
 
 #include "AnalysisCache.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -48,8 +47,9 @@ struct Looking
 std::optional<Taken> belonging(const QString& folder, const Looking& looking);
 
 // The newest cache of the recording's music (its length, rate and print)
-// whose recording is gone, written after `than`, read and fitting it.
-std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, const QDateTime& than);
+// whose recording is gone, written after `than` (FileSafety::modifiedNs),
+// read and fitting it.
+std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, qint64 than);
 
 // Whether a stored print says a cache holds other music than a decoding's:
 // both prints known and apart.

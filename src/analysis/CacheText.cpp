@@ -27,8 +27,9 @@ const QByteArray headEndText = QByteArrayLiteral("\rbeats: ");
 // The densest beat grid: one beat per analysis hop, which is at least this
 // long (below 30 kHz; 512 and 1024 frames above).
 constexpr qint64 shortestHopFrames = 256;
-// No list entry (a beat's number, a chord's name) is longer.
-constexpr qint64 maxEntryBytes = 32;
+// No list entry is longer: a beat's number has at most 12 characters
+// ("-1.23457e+06"), a chord's name 7.
+constexpr qint64 maxEntryBytes = 16;
 
 bool allDigits(const QByteArray& text)
 {

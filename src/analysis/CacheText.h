@@ -79,7 +79,7 @@ constexpr int maxHeadBytes = 4 * 4096;
 qint64 maxBeats(qint64 frames);
 
 // The longest text such a cache has: the longest head and maxBeats entries
-// of each list, none longer than 32 bytes.
+// of each list, none longer than 16 bytes.
 qint64 maxTextBytes(qint64 frames);
 
 // The length a cache is bounded by: the shorter of its stored length and

@@ -81,6 +81,16 @@ bool isFileOrFree(const QString& path)
     return S_ISREG(info.st_mode);
 }
 
+qint64 modifiedNs(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return -1;
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + qint64(info.st_mtim.tv_nsec);
+}
+
 bool replace(const QString& path, const QByteArray& bytes, QString* why)
 {
     auto fail = [why](const QString& reason) {

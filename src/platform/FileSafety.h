@@ -39,6 +39,10 @@ Opening openForReading(const QString& path, Links links, QFile& file);
 // nothing is there, or a regular file (a link is none).
 bool isFileOrFree(const QString& path);
 
+// When the regular file at path (a link is none) was last written, in
+// nanoseconds since 1970; -1 when there is none. One lstat, no time zone.
+qint64 modifiedNs(const QString& path);
+
 // Replaces the file at path whole, or not at all: bytes go to a new hidden
 // file in path's folder (which must exist), on disk before it is renamed
 // over the name. rename(2) replaces what the name is, a link itself

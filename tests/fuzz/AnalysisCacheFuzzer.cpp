@@ -1,14 +1,17 @@
 // The analysis cache reader over any first line, with the model load it
 // feeds, the glance at its recording, the hand-over to another path (moved
 // as it stands, or copied for a recording of known size and print) and
-// the start-up conversion: a file reads the same before and after it, and
-// a cache read as usable loads into the model.
+// the start-up conversion: a file reads the same before and after it, a
+// cache read as usable loads into the model, one read for a recording
+// holds no more than it can, and the glance reads no more than the
+// longest head takes.
 #include "AnalysisCache.h"
 #include "AudioFingerprint.h"
 #include "FuzzSupport.h"
 #include "MetaData.h"
 #include "SimpleCrypt.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -85,6 +88,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         fuzz::require(glance.recording.print == stored.print, "the glance finds the stored print");
     } else {
         AnalysisCache::glance(path, glance);
+    }
+
+    // Read for a recording of three seconds, it holds no more than such a
+    // recording can; the glance looks at no more than the longest head.
+    AnalysisCache::Lists bounded;
+    if (AnalysisCache::read(path, bounded, nullptr, 132300) == AnalysisCache::ReadStatus::Ok) {
+        const qint64 most = AnalysisCache::maxBeats(132300);
+        fuzz::require(bounded[0].size() <= most && bounded[1].size() <= most && bounded[2].size() <= most,
+                      "a cache read for a recording holds no more than it can");
+    }
+    {
+        QBuffer file;
+        file.setData(reinterpret_cast<const char*>(data), int(size));
+        file.open(QIODevice::ReadOnly);
+        qint64 restored = 0;
+        AnalysisCache::Head head;
+        AnalysisCache::glance(file, head, &restored);
+        fuzz::require(file.pos() <= 3 * AnalysisCache::maxHeadBytes + 1
+                          && restored <= AnalysisCache::maxHeadBytes + 8 + 2048,
+                      "the glance reads no more than the longest head takes");
     }
 
     // A cache handed over to another path reads the same but for the path.

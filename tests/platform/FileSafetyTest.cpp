@@ -2,6 +2,7 @@
 
 #include "RowName.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -175,6 +176,20 @@ TEST_F(Replace, ALinkAtTheNameIsReplacedAndWhatItPointsToStays)
     EXPECT_EQ(readAll(outside.filePath("notes.txt")), QByteArray("precious notes"));
     EXPECT_TRUE(FileSafety::isFileOrFree(at));
     EXPECT_EQ(entries(), QStringList{"song.tbm"}) << "no new file left beside it";
+}
+
+TEST_F(Replace, TheTimeWrittenIsARegularFilesOwn)
+{
+    const QString at = dir.filePath("song.tbm");
+    ASSERT_TRUE(FileSafety::replace(at, "content"));
+    QFile file(at);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    ASSERT_TRUE(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    EXPECT_EQ(FileSafety::modifiedNs(at) / 1000000, hourAgo.toMSecsSinceEpoch());
+    ASSERT_TRUE(QFile::link(at, dir.filePath("link.tbm")));
+    EXPECT_EQ(FileSafety::modifiedNs(dir.filePath("link.tbm")), -1) << "a link has none";
+    EXPECT_EQ(FileSafety::modifiedNs(dir.filePath("none.tbm")), -1);
 }
 
 TEST_F(Replace, AFailureSaysWhyAndLeavesTheOldFileAndNoOtherFile)
