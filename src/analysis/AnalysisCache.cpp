@@ -184,7 +184,7 @@ WriteStatus handOver(const QString& from, const QString& to, const QString& audi
 } // namespace
 
 WriteStatus write(const QString& cachePath, const QString& audioPath, const AnalysisResult& result,
-                  const Recording& recording)
+                  const Recording& recording, const QByteArray& origin)
 {
     if (audioPath.contains(QLatin1String(".cda")))
         return WriteStatus::SkippedCdTrack;
@@ -195,7 +195,7 @@ WriteStatus write(const QString& cachePath, const QString& audioPath, const Anal
         return WriteStatus::Refused;
     }
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    const QString scrambled = crypt.encryptToString(plainText(audioPath, result, recording));
+    const QString scrambled = crypt.encryptToString(plainText(audioPath, result, recording, origin));
     return replaceFile(cachePath, scrambled.toUtf8()) ? WriteStatus::Written : WriteStatus::Failed;
 }
 

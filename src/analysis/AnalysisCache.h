@@ -22,13 +22,15 @@ enum class WriteStatus {
     Failed,         // reported on stderr; the old file stays
 };
 
-// Writes the cache of a recording (saveTBM). Any thread: writers are
-// serialised, and the file is replaced whole or not at all, by a new file
-// in the folder renamed over the name: whatever the name was (a link
-// included) is replaced, never what a link points to. Creates the folder
-// when it is missing.
+// Writes the cache of a recording (saveTBM): origin is the line of the
+// cache it rewrites (Head::origin), or empty for a fresh analysis, which
+// starts one at audioPath. Any thread: writers are serialised, and the
+// file is replaced whole or not at all, by a new file in the folder
+// renamed over the name: whatever the name was (a link included) is
+// replaced, never what a link points to. Creates the folder when it is
+// missing.
 WriteStatus write(const QString& cachePath, const QString& audioPath, const AnalysisResult& result,
-                  const Recording& recording = {});
+                  const Recording& recording = {}, const QByteArray& origin = QByteArray());
 
 enum class ReadStatus {
     Ok,
@@ -64,10 +66,10 @@ bool glance(const QString& cachePath, Head& head);
 bool glance(QIODevice& file, Head& head, qint64* restoredBytes = nullptr);
 
 // Hands a cache over to a recording that now lies at another path: the
-// file at to gets from's content with audioPath as its stored path, the
-// model byte for byte as it was (corrections kept), the records of
-// recording when it is known, else from's byte for byte, and is replaced
-// whole or not at all. moveTo then removes from when it is another file;
+// file at to gets from's content with audioPath as its stored path, its
+// origin kept, the model byte for byte as it was (corrections kept), the
+// records of recording when it is known, else from's byte for byte, and
+// is replaced whole or not at all. moveTo then removes from when it is another file;
 // copyTo leaves it (its recording may only be out of reach, on a drive not
 // mounted). Failed (reported on stderr) when from holds no cache or to
 // cannot be written: from then stays as it was. GUI thread.

@@ -3,6 +3,7 @@
 #include "AudioFingerprint.h"
 #include "SimpleCrypt.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <algorithm>
@@ -20,6 +21,9 @@ const QByteArray sizeStartText = '\r' + framesLabel + ' ';
 const QByteArray printStartText = QByteArrayLiteral("\rfingerprint ");
 // The print record, "\r" first: its label and the print in hex.
 const int printRecordBytes = printStartText.size() + 2 * AudioFingerprint::bytes;
+const QByteArray originStartText = QByteArrayLiteral("\rorigin ");
+constexpr int originBytes = 20; // a SHA-1
+const int originRecordBytes = originStartText.size() + 2 * originBytes;
 constexpr int labelCount = 4;
 // Where the head ends in the first bytes of a text, unless the path itself
 // holds it.
@@ -54,17 +58,21 @@ bool parseSize(const QByteArray& record, Recording& recording)
     return true;
 }
 
-// A print's upper-case hex; false for anything else.
-bool parsePrint(const QByteArray& hex, Recording& recording)
+// Upper-case hex of `bytes` bytes: the bytes; empty for anything else.
+QByteArray parseHex(const QByteArray& hex, int bytes)
 {
-    if (hex.size() != 2 * AudioFingerprint::bytes)
-        return false;
+    if (hex.size() != 2 * bytes)
+        return QByteArray();
     for (char c : hex) {
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
-            return false;
+            return QByteArray();
     }
-    recording.print = QByteArray::fromHex(hex);
-    return true;
+    return QByteArray::fromHex(hex);
+}
+
+QByteArray sha1(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 // Where the beats label starts in a plain line, whose four labels are its
@@ -94,14 +102,24 @@ int headEnd(const QByteArray& plainLine, int& beatsColon)
     return labelStart > maxHeadBytes ? -1 : labelStart;
 }
 
-// The head before the beats label, and its records' bytes as they stand
-// ("\r" first): a hand-over keeps them, so the head reads the same after
-// it.
+// The head before the beats label, and the bytes of its print and size
+// records as they stand ("\r" first): a hand-over keeps them, so the head
+// reads the same after it.
 struct StoredHead
 {
     Head head;
     QByteArray records;
 };
+
+// The record `start` + `bytes` bytes in hex ending at `end` of fileName:
+// the bytes, empty when it is not there.
+QByteArray recordBefore(const QByteArray& fileName, int end, const QByteArray& start, int bytes)
+{
+    const int recordStart = end - int(start.size()) - 2 * bytes;
+    if (recordStart < 0 || fileName.mid(recordStart, start.size()) != start)
+        return QByteArray();
+    return parseHex(fileName.mid(recordStart + start.size(), 2 * bytes), bytes);
+}
 
 StoredHead headOf(const QByteArray& plainLine, int labelStart)
 {
@@ -115,21 +133,26 @@ StoredHead headOf(const QByteArray& plainLine, int labelStart)
     if (sizeStart >= 0 && parseSize(fileName.mid(sizeStart + 1), recording)) {
         recordsStart = sizeStart;
         // A print only ever stands right before the size.
-        const int printStart = sizeStart - printRecordBytes;
-        if (printStart >= 0 && fileName.mid(printStart, printStartText.size()) == printStartText
-            && parsePrint(fileName.mid(printStart + printStartText.size(), 2 * AudioFingerprint::bytes),
-                          recording))
-            recordsStart = printStart;
+        recording.print = recordBefore(fileName, sizeStart, printStartText, AudioFingerprint::bytes);
+        if (!recording.print.isEmpty())
+            recordsStart -= printRecordBytes;
     }
     stored.records = fileName.mid(recordsStart);
+    // The origin only ever stands right before those.
+    stored.head.origin = recordBefore(fileName, recordsStart, originStartText, originBytes);
+    if (!stored.head.origin.isEmpty())
+        recordsStart -= originRecordBytes;
     fileName.truncate(recordsStart);
     if (fileName.startsWith(fileNameLabel))
         fileName.remove(0, fileNameLabel.size());
+    // Written before origins: its analysis was made for the path it stores.
+    if (stored.head.origin.isEmpty())
+        stored.head.origin = sha1(fileName);
     stored.head.audioPath = QFile::decodeName(fileName);
     return stored;
 }
 
-// The records after the path as the writer makes them, "\r" first.
+// The print and size records as the writer makes them, "\r" first.
 QByteArray recordsText(const Recording& recording)
 {
     QByteArray records;
@@ -139,6 +162,11 @@ QByteArray recordsText(const Recording& recording)
         records += printStartText + recording.print.toHex().toUpper();
     return records + sizeStartText + QByteArray::number(recording.frames) + ' ' + rateLabel + ' '
         + QByteArray::number(recording.sampleRateHz);
+}
+
+QByteArray originText(const QByteArray& origin)
+{
+    return originStartText + origin.toHex().toUpper();
 }
 
 // The records before the beats label, without the "\r" that ends them.
@@ -169,12 +197,18 @@ qint64 boundingFrames(const Recording& stored, qint64 recordingFrames)
     return frames == none ? 0 : frames;
 }
 
+QByteArray originOf(const QString& audioPath)
+{
+    return sha1(QFile::encodeName(audioPath));
+}
+
 Recording recordingOf(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz)
 {
     return {frames, sampleRateHz, AudioFingerprint::of(left, right, frames, stereo)};
 }
 
-QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording)
+QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording,
+                     const QByteArray& origin)
 {
     const QLatin1Char space(' ');
     QString text = QStringLiteral("\rbeats: ");
@@ -191,7 +225,8 @@ QByteArray plainText(const QString& audioPath, const AnalysisResult& result, con
             text += chord + space;
     }
     text += QStringLiteral("\rtempo: ") + QString::number(result.bpm, 'g', 6);
-    return headText(audioPath, recordsText(recording)) + text.toUtf8();
+    const QByteArray line = origin.size() == originBytes ? origin : originOf(audioPath);
+    return headText(audioPath, originText(line) + recordsText(recording)) + text.toUtf8();
 }
 
 Parsed parse(const QByteArray& plainLine, Lists& lists, Head& head, qint64 recordingFrames)
@@ -293,8 +328,10 @@ QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const R
     const int labelStart = headEnd(plain, beatsColon);
     if (labelStart < 0)
         return QByteArray();
-    const QByteArray records = recording.known() ? recordsText(recording) : headOf(plain, labelStart).records;
-    return headText(audioPath, records) + '\r' + plain.mid(labelStart);
+    const StoredHead stored = headOf(plain, labelStart);
+    // It continues the same work: its origin stays, made explicit.
+    const QByteArray records = recording.known() ? recordsText(recording) : stored.records;
+    return headText(audioPath, originText(stored.head.origin) + records) + '\r' + plain.mid(labelStart);
 }
 
 } // namespace AnalysisCache

@@ -4,17 +4,20 @@
 //   "fileName: " path | "beats: " n n n  | "chordVec1: " c c  |
 //   "chordVecDetected1: " c c  (empty entries as bare spaces) | "tempo: " t
 // numbers as QString::number(v, 'g', 6). The path is the file name's own
-// bytes (UTF-8 but for names that are none). Records may follow the path:
-// "fingerprint " and the recording's print (AudioFingerprint) in upper-case
-// hex, only ever before the next one, then "frames " n " rate " hz, the
+// bytes (UTF-8 but for names that are none). Records may follow the path,
+// in this order with nothing between them: "origin " and the SHA-1 of the
+// path where the analysis was first made, in upper-case hex, so that work
+// is taken over a recording's own only from a cache of the same line (a
+// copy analysed afresh starts its own); "fingerprint " and the recording's
+// print (AudioFingerprint) in upper-case hex; "frames " n " rate " hz, the
 // decoded length and sample rate, so a recording replaced at the same path
 // is told from the one analysed, and a cache goes over only to the same
-// music. Caches written before them have neither, or the size only. They
-// hold no colon and no "b": readers that skip everything before the beats
-// label skip them too. The path and its records are the head. Stored
-// scrambled (SimpleCrypt) as one base64 line; a file may also hold the
-// plain text itself (a line holding a colon is always taken as plain:
-// base64 has none).
+// music. Caches written before them have none, the size only, or the
+// print and size. They hold no colon and no "b": readers that skip
+// everything before the beats label skip them too. The path and its
+// records are the head. Stored scrambled (SimpleCrypt) as one base64
+// line; a file may also hold the plain text itself (a line holding a
+// colon is always taken as plain: base64 has none).
 #pragma once
 
 #include "MetaData.h"
@@ -51,12 +54,19 @@ Recording recordingOf(const float* left, const float* right, qint64 frames, bool
 
 // The head: what a cache says of its recording. The stored path, decoded
 // as QFile::decodeName does, and the stored length, rate and print (0 and
-// empty for a cache written without them).
+// empty for a cache written without them). The origin, its line: the SHA-1
+// of the path where its analysis was first made (originOf), which every
+// rewrite, move and copy of it keeps; for a cache written without one, that
+// of the path it stores.
 struct Head
 {
     QString audioPath;
     Recording recording;
+    QByteArray origin;
 };
+
+// The origin of an analysis made for the recording at audioPath.
+QByteArray originOf(const QString& audioPath);
 
 // The model as MetaData::setMetaDataFromFile(lists.data()) takes it:
 // [0] beat texts, [1] one chord per beat, [2] ranked chords (may hold
@@ -87,9 +97,11 @@ qint64 maxTextBytes(qint64 frames);
 // known.
 qint64 boundingFrames(const Recording& stored, qint64 recordingFrames);
 
-// The plain text of a result, before scrambling; the length and rate
+// The plain text of a result, before scrambling: the origin (a fresh
+// analysis's, originOf(audioPath), when empty), the length and rate
 // records only when they are known, the print's only beside them.
-QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording = {});
+QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording = {},
+                     const QByteArray& origin = QByteArray());
 
 // Splits one plain line into the model's lists and the head. NoCache when
 // the line is none: the four labels "beats:", "chordVec1:",
@@ -125,9 +137,9 @@ LineContent lineContent(const QByteArray& line, qint64 maxTextBytes = SimpleCryp
 bool headOfStart(const QByteArray& plainStart, bool wholeText, Head& head);
 
 // The plain text of a cache handed over to another recording: audioPath as
-// its stored path, the model byte for byte as it was, the records of
-// recording when it is known, else the text's own byte for byte. Empty
-// when the text is no cache.
+// its stored path, its origin kept, the model byte for byte as it was, the
+// records of recording when it is known, else the text's own byte for
+// byte. Empty when the text is no cache.
 QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording);
 
 } // namespace AnalysisCache

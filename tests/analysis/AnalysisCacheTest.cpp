@@ -13,6 +13,7 @@
 #include "SyntheticSignals.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +48,13 @@ void writeRaw(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The origin record of an analysis first made for the recording at
+// audioPath, as stored.
+QByteArray originRecord(const QByteArray& audioPath)
+{
+    return "\rorigin " + QCryptographicHash::hash(audioPath, QCryptographicHash::Sha1).toHex().toUpper();
 }
 
 // The print of ten seconds of the backing track in A.
@@ -97,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Names, CacheFileName,
 TEST(AnalysisCacheText, HasTheFiveRecordsJoinedByCarriageReturns)
 {
     EXPECT_EQ(AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult()),
-              QByteArray("fileName: /Music/song.mp3\rbeats: 0 22050 44100 \rchordVec1: Am C \r"
-                         "chordVecDetected1: Am C   \rtempo: 120.185"));
+              "fileName: /Music/song.mp3" + originRecord("/Music/song.mp3")
+                  + "\rbeats: 0 22050 44100 \rchordVec1: Am C \rchordVecDetected1: Am C   \rtempo: 120.185");
 }
 
 TEST(AnalysisCacheText, NumbersHaveSixSignificantDigits)
@@ -109,22 +117,26 @@ TEST(AnalysisCacheText, NumbersHaveSixSignificantDigits)
     result.chordVec = strings({" ", "C", "-"});
     result.chordVecDetected = strings({"C", "-", " ", ""});
     EXPECT_EQ(AnalysisCache::plainText(QStringLiteral("a"), result),
-              QByteArray("fileName: a\rbeats: 0 1.23457e+06 1.6384e+07 \rchordVec1: C - \r"
-                         "chordVecDetected1: C  \rtempo: 120"));
+              "fileName: a" + originRecord("a")
+                  + "\rbeats: 0 1.23457e+06 1.6384e+07 \rchordVec1: C - \rchordVecDetected1: C  \rtempo: 120");
 }
 
-TEST(AnalysisCacheText, TheRecordingsPrintAndSizeFollowItsPathWhenKnown)
+TEST(AnalysisCacheText, TheOriginPrintAndSizeFollowItsPath)
 {
+    // A rewrite of work first made for another path keeps that origin.
     const QByteArray text =
-        AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult(), {132300, 44100, printInA()});
-    EXPECT_TRUE(text.startsWith("fileName: /Music/song.mp3\rfingerprint " + printInA().toHex().toUpper()
+        AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult(), {132300, 44100, printInA()},
+                                 AnalysisCache::originOf(QStringLiteral("/Music/take 2.mp3")));
+    EXPECT_TRUE(text.startsWith("fileName: /Music/song.mp3" + originRecord("/Music/take 2.mp3") + "\rfingerprint "
+                                + printInA().toHex().toUpper()
                                 + "\rframes 132300 rate 44100\rbeats: 0 22050 44100 \r"));
     // Readers that skip all before the beats label skip them: they hold no
     // colon and no "b".
     const QByteArray head = text.left(text.indexOf("beats"));
     EXPECT_EQ(head.count(':'), 1);
     EXPECT_EQ(text.indexOf('b'), head.size());
-    EXPECT_EQ(text.mid(head.size()), AnalysisCache::plainText(QStringLiteral("/x"), exampleResult()).mid(13));
+    const QByteArray other = AnalysisCache::plainText(QStringLiteral("/x"), exampleResult());
+    EXPECT_EQ(text.mid(head.size()), other.mid(other.indexOf("beats")));
 }
 
 TEST(AnalysisCacheFileName, ASecondRecordingOfTheSameNameGetsItsPathsHash)
@@ -254,6 +266,7 @@ TEST_P(AwkwardPaths, StillReadBack)
     EXPECT_EQ(head.recording.frames, 132300);
     EXPECT_EQ(head.recording.sampleRateHz, 44100);
     EXPECT_EQ(head.recording.print, printInA());
+    EXPECT_EQ(head.origin, AnalysisCache::originOf(audioPath));
 
     // The glance reads short only where the path holds the text ending it.
     AnalysisCache::Head glance;
@@ -263,6 +276,7 @@ TEST_P(AwkwardPaths, StillReadBack)
         EXPECT_EQ(glance.recording.frames, 132300);
         EXPECT_EQ(glance.recording.sampleRateHz, 44100);
         EXPECT_EQ(glance.recording.print, printInA());
+        EXPECT_EQ(glance.origin, head.origin);
     }
 }
 
@@ -270,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, AwkwardPaths,
                          ::testing::Values("/Music/bob/be bop.mp3", "/Music/beats: vol 1/tempo: 3 beats.flac",
                                            "/Music/a:b/c: d.wav", "/Musik/Grüße/Ünïcode ♯.ogg", "b",
                                            "/Music/frames 1 rate 2", "/Music/x\rframes 1 rate 2\rbeats: y.wav",
-                                           "/Music/fingerprint 00\rframes 1 rate 2.wav"));
+                                           "/Music/fingerprint 00\rframes 1 rate 2.wav",
+                                           "/Music/x\rorigin 0123456789ABCDEF0123456789ABCDEF01234567"));
 
 // The glance at a cache's recording and the whole read agree on what is a
 // cache and whose; a head longer than any path is no recording's, and is
@@ -305,6 +320,7 @@ TEST_P(GlanceAndRead, AgreeOnTheRecording)
         EXPECT_EQ(glance.audioPath, stored.audioPath);
         EXPECT_EQ(glance.recording.frames, stored.recording.frames);
         EXPECT_EQ(glance.recording.print, stored.recording.print);
+        EXPECT_EQ(glance.origin, stored.origin);
     }
 }
 
@@ -597,8 +613,11 @@ QByteArray plainWithRecords(const QString& audioPath, const QByteArray& records)
 struct HandOverCase
 {
     const char* name;
-    QByteArray records; // after the path, as stored
+    QByteArray records; // after the path and its origin, as stored
     bool scrambled;
+    // The path whose analysis it continues, as its origin record stores
+    // it; "" for a cache written without one (of its stored path).
+    const char* origin = "";
 };
 
 std::ostream& operator<<(std::ostream& os, const HandOverCase& c)
@@ -622,12 +641,18 @@ protected:
     }
 };
 
-TEST_P(HandOver, KeepsTheModelAndTheRecordsAsReadAndTheCopysSourceStays)
+TEST_P(HandOver, KeepsTheModelTheRecordsAsReadAndTheOriginAndTheCopysSourceStays)
 {
-    const QByteArray plain = plainWithRecords(QStringLiteral("/Music/a/song.mp3"), GetParam().records);
-    writeRaw(path("song.tbm"), GetParam().scrambled ? scrambled(plain) : plain);
+    const HandOverCase& c = GetParam();
+    const QByteArray originBefore = *c.origin == '\0' ? QByteArray() : originRecord(c.origin);
+    const QByteArray plain = plainWithRecords(QStringLiteral("/Music/a/song.mp3"), originBefore + c.records);
+    writeRaw(path("song.tbm"), c.scrambled ? scrambled(plain) : plain);
     AnalysisCache::Head headBefore;
     const AnalysisCache::Lists before = readLists("song.tbm", headBefore);
+    // Its line: the origin it stores, else its own path's, made explicit.
+    const QByteArray originPath = *c.origin == '\0' ? QByteArray("/Music/a/song.mp3") : QByteArray(c.origin);
+    EXPECT_EQ(headBefore.origin, QCryptographicHash::hash(originPath, QCryptographicHash::Sha1));
+    const QByteArray origin = originRecord(originPath);
 
     // Moved: byte for byte what the source says, under the new path, so
     // that every reader, older ones included, reads it as it did.
@@ -635,33 +660,36 @@ TEST_P(HandOver, KeepsTheModelAndTheRecordsAsReadAndTheCopysSourceStays)
     ASSERT_EQ(AnalysisCache::moveTo(path("song.tbm"), path("take.tbm"), newPath),
               AnalysisCache::WriteStatus::Written);
     EXPECT_FALSE(QFile::exists(path("song.tbm")));
-    EXPECT_EQ(restored("take.tbm"), plainWithRecords(newPath, GetParam().records));
+    EXPECT_EQ(restored("take.tbm"), plainWithRecords(newPath, origin + c.records));
     AnalysisCache::Head headAfter;
     EXPECT_EQ(readLists("take.tbm", headAfter), before);
     EXPECT_EQ(headAfter.audioPath, newPath);
     EXPECT_EQ(headAfter.recording.frames, headBefore.recording.frames);
     EXPECT_EQ(headAfter.recording.sampleRateHz, headBefore.recording.sampleRateHz);
     EXPECT_EQ(headAfter.recording.print, headBefore.recording.print);
+    EXPECT_EQ(headAfter.origin, headBefore.origin);
     AnalysisCache::Head glance;
     ASSERT_TRUE(AnalysisCache::glance(path("take.tbm"), glance));
     EXPECT_EQ(glance.audioPath, newPath);
     EXPECT_EQ(glance.recording.frames, headBefore.recording.frames);
     EXPECT_EQ(glance.recording.print, headBefore.recording.print);
+    EXPECT_EQ(glance.origin, headBefore.origin);
 
-    // Copied for a recording of a known size: its size and print, and the
-    // source as it was.
+    // Copied for a recording of a known size: its size and print, the same
+    // origin, and the source as it was.
     const QByteArray source = readAll(path("take.tbm"));
     const AnalysisCache::Recording size{132300, 44100, printInA()};
     ASSERT_EQ(AnalysisCache::copyTo(path("take.tbm"), path("copy.tbm"), QStringLiteral("/Music/c/copy.mp3"), size),
               AnalysisCache::WriteStatus::Written);
     EXPECT_EQ(readAll(path("take.tbm")), source);
-    EXPECT_EQ(restored("copy.tbm"),
-              AnalysisCache::plainText(QStringLiteral("/Music/c/copy.mp3"), exampleResult(), size));
+    EXPECT_EQ(
+        restored("copy.tbm"),
+        AnalysisCache::plainText(QStringLiteral("/Music/c/copy.mp3"), exampleResult(), size, headBefore.origin));
 
     // In place: only the path changes.
     ASSERT_EQ(AnalysisCache::moveTo(path("take.tbm"), path("take.tbm"), QStringLiteral("/x.mp3")),
               AnalysisCache::WriteStatus::Written);
-    EXPECT_EQ(restored("take.tbm"), plainWithRecords(QStringLiteral("/x.mp3"), GetParam().records));
+    EXPECT_EQ(restored("take.tbm"), plainWithRecords(QStringLiteral("/x.mp3"), origin + c.records));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -672,7 +700,11 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOverCase{"size_only", "\rframes 132300 rate 44100", true},
                       HandOverCase{"none_in_plain_text", "", false},
                       HandOverCase{"size_with_leading_zeros", "\rframes 066149 rate 044100", true},
-                      HandOverCase{"size_of_zero", "\rframes 0 rate 0", false}),
+                      HandOverCase{"size_of_zero", "\rframes 0 rate 0", false},
+                      HandOverCase{"origin_print_and_size",
+                                   "\rfingerprint " + printInA().toHex().toUpper() + "\rframes 132300 rate 44100",
+                                   true, "/Music/first/song.mp3"},
+                      HandOverCase{"origin_only", "", true, "/Music/first/song.mp3"}),
     RowName());
 
 TEST_F(AnalysisCacheFiles, MovingWhatIsNoCacheChangesNothing)
@@ -721,7 +753,7 @@ TEST_P(CacheFit, TellsARecordingReplacedAtItsPath)
     }
     lists[0].append(QString::number(c.lastChordBeat + 22050, 'g', 6));
     lists[3] = strings({"120"});
-    const AnalysisCache::Head head{QStringLiteral("/Music/song.mp3"), c.stored};
+    const AnalysisCache::Head head{QStringLiteral("/Music/song.mp3"), c.stored, {}};
     QString why;
     EXPECT_EQ(AnalysisCache::fits(lists, head, c.recording, &why), c.fits) << why.toStdString();
     EXPECT_EQ(why.isEmpty(), c.fits);

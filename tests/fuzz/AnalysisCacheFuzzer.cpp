@@ -1,10 +1,10 @@
 // The analysis cache reader over any first line, with the model load it
 // feeds, the glance at its recording, the hand-over to another path (moved
 // as it stands, or copied for a recording of known size and print) and
-// the start-up conversion: a file reads the same before and after it, a
-// cache read as usable loads into the model, one read for a recording
-// holds no more than it can, and the glance reads no more than the
-// longest head takes.
+// the start-up conversion: a file reads the same before and after it (a
+// hand-over keeps its origin too), a cache read as usable loads into the
+// model, one read for a recording holds no more than it can, and the
+// glance reads no more than the longest head takes.
 #include "AnalysisCache.h"
 #include "AudioFingerprint.h"
 #include "FuzzSupport.h"
@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
                           && glance.recording.sampleRateHz == stored.sampleRateHz,
                       "the glance finds the stored size");
         fuzz::require(glance.recording.print == stored.print, "the glance finds the stored print");
+        fuzz::require(glance.origin == headBefore.origin, "the glance finds the stored origin");
     } else {
         AnalysisCache::glance(path, glance);
     }
@@ -110,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
                       "the glance reads no more than the longest head takes");
     }
 
-    // A cache handed over to another path reads the same but for the path.
+    // A cache handed over to another path reads the same but for the path;
+    // it keeps its line.
     if (status == AnalysisCache::ReadStatus::Ok) {
         const QString moved = fuzz::folder().filePath(QStringLiteral("moved.tbm"));
         fuzz::require(AnalysisCache::moveTo(path, moved, QStringLiteral("/Music/b/take.mp3"))
@@ -123,8 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         fuzz::require(headAfter.audioPath == QStringLiteral("/Music/b/take.mp3"), "under its new path");
         fuzz::require(after == before && headAfter.recording.frames == headBefore.recording.frames
                           && headAfter.recording.sampleRateHz == headBefore.recording.sampleRateHz
-                          && headAfter.recording.print == headBefore.recording.print,
-                      "with the same lists and records");
+                          && headAfter.recording.print == headBefore.recording.print
+                          && headAfter.origin == headBefore.origin,
+                      "with the same lists, records and origin");
         QFile::remove(moved);
         fuzz::writeInput("song.tbm", data, size);
 
@@ -145,7 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             copyHead.audioPath == QStringLiteral("/Music/c/copy.mp3") && copyRecording.frames == recording.frames
                 && copyRecording.sampleRateHz == recording.sampleRateHz && copyRecording.print == recording.print,
             "under the recording's path, size and print");
-        fuzz::require(copy == before, "with the same model");
+        fuzz::require(copy == before && copyHead.origin == headBefore.origin, "with the same model and origin");
         AnalysisCache::Head copyGlance;
         fuzz::require(AnalysisCache::glance(copied, copyGlance) && copyGlance.audioPath == copyHead.audioPath
                           && copyGlance.recording.print == recording.print,
@@ -160,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     fuzz::require(after == before && headAfter.audioPath == headBefore.audioPath
                       && headAfter.recording.frames == headBefore.recording.frames
                       && headAfter.recording.sampleRateHz == headBefore.recording.sampleRateHz
-                      && headAfter.recording.print == headBefore.recording.print,
+                      && headAfter.recording.print == headBefore.recording.print
+                      && headAfter.origin == headBefore.origin,
                   "the same lists and head after conversion");
     return 0;
 }
