@@ -100,21 +100,21 @@ bool copyOver(const CacheScan::Taken& taken, const QString& to, const QString& r
 }
 
 // The recording's own cache, found usable at cachePath (written at
-// `written`), settled; a newer cache of its music whose recording is gone
-// (the recording renamed or moved, corrected there, and back) is copied
-// over it and taken instead, unless it holds the same model (no newer
-// work, nothing to write).
+// `written`), settled; a newer cache of its music and of its line whose
+// recording is gone (the recording renamed or moved, corrected there, and
+// back) is copied over it and taken instead, unless it holds the same
+// model (no newer work, nothing to write).
 Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCache::Head& head, qint64 written,
               const QStringList& own, const QString& firstFree, const CacheScan::Looking& looking,
               AnalysisCache::Lists& lists)
 {
     const QString settled = settle(cachePath, head, looking.recording, own, firstFree, looking.decoded);
     if (looking.decoded.known() && !looking.recording.contains(QLatin1String(".cda"))) {
-        std::optional<CacheScan::Taken> newer = CacheScan::newerOfItsMusic(folder, looking, written);
+        std::optional<CacheScan::Taken> newer = CacheScan::newerOfItsMusic(folder, looking, head.origin, written);
         if (newer && newer->lists != lists && copyOver(*newer, settled, looking.recording, looking.decoded))
             lists = std::move(newer->lists);
     }
-    return {settled, ReadStatus::Ok, looking.recording};
+    return {settled, ReadStatus::Ok, looking.recording, head.origin};
 }
 
 } // namespace
@@ -154,10 +154,10 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
                     << QStringLiteral("Analysis cache %1 is older than %2 (%3); analysing again.")
                            .arg(path, recording, why);
                 clear(lists);
-                return {path, ReadStatus::Invalid, recording};
+                return {path, ReadStatus::Invalid, recording, {}};
             }
             if (status != ReadStatus::Ok)
-                return {path, status, recording};
+                return {path, status, recording, {}};
             return takeOwn(folder, path, head, FileSafety::modifiedNs(path), cacheNames.own, firstFree, looking,
                            lists);
         }
@@ -175,16 +175,17 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
             lists = std::move(taken->lists);
             if (taken->ownRecording)
                 return {settle(taken->cachePath, taken->head, recording, cacheNames.own, firstFree, decoded),
-                        ReadStatus::Ok, recording};
+                        ReadStatus::Ok, recording, taken->head.origin};
             // With no free name, shown but not kept.
             if (!firstFree.isNull())
                 copyOver(*taken, firstFree, recording, decoded);
-            return {firstFree, ReadStatus::Ok, recording};
+            return {firstFree, ReadStatus::Ok, recording, taken->head.origin};
         }
     }
 
     if (!firstFree.isNull())
-        return {firstFree, QFileInfo::exists(firstFree) ? ReadStatus::Invalid : ReadStatus::Missing, recording};
+        return {
+            firstFree, QFileInfo::exists(firstFree) ? ReadStatus::Invalid : ReadStatus::Missing, recording, {}};
     // Each own name holds other music once at this path: the oldest such
     // cache, the one most likely adopted or gone for good, makes room.
     if (!otherMusic.empty()) {
@@ -193,13 +194,13 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
             << QStringLiteral("Every analysis cache name of %1 holds other music once at that path; %2, the "
                               "oldest, is replaced.")
                    .arg(recording, oldest);
-        return {oldest, ReadStatus::Invalid, recording};
+        return {oldest, ReadStatus::Invalid, recording, {}};
     }
     qCWarning(lcAnalysis).noquote()
         << QStringLiteral("Every analysis cache name of %1 belongs to another recording (%2); its analysis is "
                           "not kept.")
                .arg(recording, cacheNames.own.join(QLatin1String(", ")));
-    return {QString(), ReadStatus::Missing, recording};
+    return {QString(), ReadStatus::Missing, recording, {}};
 }
 
 } // namespace CacheReading

@@ -10,7 +10,10 @@
 // (corrections included); only a cache whose recording is gone (moved,
 // renamed, or out of reach on a drive not mounted) goes over to a recording
 // of exactly its length and rate and of the same music (its print), and
-// goes as a copy: the original stays for its recording's return.
+// goes as a copy: the original stays for its recording's return. Every
+// copy, move and rewrite keeps the cache's line (where its analysis was
+// first made), so newer work returns over a recording's own only from
+// caches of its line, never from a copy analysed afresh.
 #pragma once
 
 #include "AnalysisCache.h"
@@ -35,6 +38,9 @@ struct Found
     // The path the cache stores: the recording's canonical path, or the
     // path as given when that cannot be resolved.
     QString audioPath;
+    // The line of the cache taken (AnalysisCache::Head::origin), which
+    // its rewrites keep; empty when none is taken: the analysis starts one.
+    QByteArray origin;
 };
 
 // Finds the recording's cache, reads it, checking that it still fits the
@@ -48,11 +54,12 @@ struct Found
 //    music. One whose print is another's holds the music once at this path
 //    (the file was replaced there, the original moved): it stays where it
 //    is, for that music to take along. One without a print is taken when
-//    it fits, as before prints. When a cache of the recording's music whose
-//    recording is gone (CacheScan.h) was written later than the one found
-//    (the recording renamed or moved, corrected there, and back), the
-//    newest work wins: it is copied over the recording's own, corrections
-//    included;
+//    it fits, as before prints. When a cache of the recording's music and
+//    of the found one's line (it continues that work) whose recording is
+//    gone (CacheScan.h) was written later than the one found (the
+//    recording renamed or moved, corrected there, and back), the newest
+//    work wins: it is copied over the recording's own, corrections
+//    included; a copy analysed afresh never is;
 // 2. else, when the decoding is known, the cache of the folder that
 //    belongs to it (CacheScan::belonging: written through another link, or
 //    of its music and its recording gone), decided at a glance and read in

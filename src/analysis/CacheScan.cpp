@@ -129,16 +129,19 @@ int rankOf(const Head& head, qint64 written, const Looking& looking, const PathP
 }
 
 // The first of the glanced caches, in order, that reads as a usable cache
-// fitting the recording and is still of the same rank read in full (a
-// glance may tell a crafted file otherwise).
+// fitting the recording and is still of the same rank, and of the line
+// origin when one is given, read in full (a glance may tell a crafted file
+// otherwise).
 std::optional<Taken> firstReading(const std::vector<std::pair<int, const Glanced*>>& ranked,
-                                  const Looking& looking, const PathPrints& prints)
+                                  const Looking& looking, const PathPrints& prints,
+                                  const QByteArray& origin = QByteArray())
 {
     for (const auto& [rank, glanced] : ranked) {
         Taken taken{glanced->cachePath, {}, {}, rank == 0};
         if (AnalysisCache::read(glanced->cachePath, taken.lists, &taken.head, looking.decoded.frames)
                 != ReadStatus::Ok
             || rankOf(taken.head, glanced->written, looking, prints) != rank
+            || (!origin.isEmpty() && taken.head.origin != origin)
             || !AnalysisCache::fits(taken.lists, taken.head, looking.decoded))
             continue;
         return taken;
@@ -178,9 +181,10 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
     return firstReading(ranked, looking, prints);
 }
 
-std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, qint64 than)
+std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, const QByteArray& origin,
+                                     qint64 than)
 {
-    if (looking.decoded.print.isEmpty())
+    if (looking.decoded.print.isEmpty() || origin.isEmpty())
         return std::nullopt;
     // A cache replacing another at its path is newer than it: the newer
     // ones tell which are gone that way too.
@@ -189,13 +193,14 @@ std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looki
     std::vector<std::pair<int, const Glanced*>> ranked;
     for (const Glanced& glanced : newer) {
         const int rank = rankOf(glanced.head, glanced.written, looking, prints);
-        // Of its music by the print (not by a name), and not its own.
-        if (rank > 0 && !glanced.head.recording.print.isEmpty())
+        // Of its music by the print (not by a name), not its own, and
+        // work on the same line.
+        if (rank > 0 && !glanced.head.recording.print.isEmpty() && glanced.head.origin == origin)
             ranked.emplace_back(rank, &glanced);
     }
     std::sort(ranked.begin(), ranked.end(),
               [](const auto& a, const auto& b) { return a.second->written > b.second->written; });
-    return firstReading(ranked, looking, prints);
+    return firstReading(ranked, looking, prints, origin);
 }
 
 } // namespace CacheScan

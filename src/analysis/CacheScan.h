@@ -3,7 +3,7 @@
 // moved, was renamed, or was written through another link), and whether a
 // cache of its music whose recording is gone holds newer work than its
 // own. Decided on each file's glance (stored path, length, rate, print,
-// age); only the one taken is read in full, the next only when that read
+// origin, age); only the one taken is read in full, the next only when that read
 // fails, so that crafted files cost a glance each.
 #pragma once
 
@@ -47,9 +47,12 @@ struct Looking
 std::optional<Taken> belonging(const QString& folder, const Looking& looking);
 
 // The newest cache of the recording's music (its length, rate and print)
+// and of the line `origin` (Head::origin: it continues the same work)
 // whose recording is gone, written after `than` (FileSafety::modifiedNs),
-// read and fitting it.
-std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, qint64 than);
+// read and fitting it. A copy of the recording analysed afresh elsewhere
+// starts a line of its own: its cache never counts as newer work.
+std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, const QByteArray& origin,
+                                     qint64 than);
 
 // Whether a stored print says a cache holds other music than a decoding's:
 // both prints known and apart.

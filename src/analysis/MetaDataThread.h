@@ -44,9 +44,10 @@ public:
     // Where the next run and saveTBM() write the cache, the recording it
     // belongs to (no cache for a path containing ".cda") and that
     // recording's decoded length, rate and print, stored with it by every
-    // write.
+    // write, with the line of the cache it was loaded from (origin; empty
+    // when it was analysed afresh: its line starts at its path).
     void setFileName(const QString& cachePath, const QString& audioFileName,
-                     const AnalysisCache::Recording& recording = {});
+                     const AnalysisCache::Recording& recording = {}, const QByteArray& origin = QByteArray());
     // The chord filter's selection handed over with a re-analysis: while it
     // allows some chord, the runs recognise only its chords (a file open
     // resets it).
@@ -94,5 +95,6 @@ private:
     QString m_cachePath;
     QString m_audioFileName;
     AnalysisCache::Recording m_recording;
+    QByteArray m_origin;
     ManualChordSelection m_manualEntry;
 };

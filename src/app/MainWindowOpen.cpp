@@ -187,8 +187,9 @@ void MainWindow::loadOrAnalyse(const QString& fn)
         record.leftData, record.rightData, record.sampleCount, record.isStereo, record.sampleRate);
     AnalysisCache::Lists lists;
     const CacheReading::Found cache = CacheReading::claim(saveLocation, fn, decoded, lists);
-    // The cache stores the path the recording is known by, symlinks resolved.
-    metaDataThread->setFileName(cache.cachePath, cache.audioPath, decoded);
+    // The cache stores the path the recording is known by, symlinks
+    // resolved; a correction keeps the line of the cache it corrects.
+    metaDataThread->setFileName(cache.cachePath, cache.audioPath, decoded, cache.origin);
     if (cache.status == AnalysisCache::ReadStatus::Ok
         && metaDataThread->metaData->setMetaDataFromFile(lists.data()))
         return;

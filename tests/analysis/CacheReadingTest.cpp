@@ -80,7 +80,8 @@ TEST(CacheReading, TheCachePathFollowsTheFileNameBelowTheStartUpSaveLocation)
 }
 
 // The open road's use: claim the cache; when there is none that fits,
-// "analyse" and write it where the claim said, under the path it gave.
+// "analyse" and write it where the claim said, under the path and line it
+// gave.
 // Recordings are empty files below temp/music: only their paths count, and
 // the size and print their decoding would hand over.
 class CacheIdentity : public ::testing::Test
@@ -100,7 +101,7 @@ protected:
             for (const auto& list : lists)
                 EXPECT_TRUE(list.isEmpty()) << "nothing of another recording is handed on";
             analysed << audioPath;
-            EXPECT_EQ(AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm), size),
+            EXPECT_EQ(AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm), size, found.origin),
                       AnalysisCache::WriteStatus::Written)
                 << audioPath.toStdString();
         }
@@ -122,15 +123,16 @@ protected:
     }
     // Where a recording would be that is not there (any more).
     QString gone(const QString& relative) const { return temp.filePath("gone/" + relative); }
-    // Makes every cache file as old as written `seconds` ago.
+    // Makes every cache file as old as written `seconds` earlier, each
+    // still older or newer than the others as it was.
     void ageCaches(int seconds) const
     {
         const QDir dir(AnalysisCache::folder(saveLocation));
         for (const QString& name : dir.entryList(QDir::Files)) {
             QFile file(dir.filePath(name));
             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds),
-                                         QFileDevice::FileModificationTime));
+            const QDateTime written = file.fileTime(QFileDevice::FileModificationTime);
+            ASSERT_TRUE(file.setFileTime(written.addSecs(-seconds), QFileDevice::FileModificationTime));
         }
     }
     // Every cache file and its bytes.
@@ -306,6 +308,8 @@ struct Places
     QString song;   // music/a/song.wav
     QString music;  // the folder of the recordings
     QString caches; // the cache folder
+    // Opens a recording of the song's music, as a while ago.
+    std::function<void(const QString&)> opened;
 };
 
 enum class Music { InA, InE };
@@ -346,7 +350,7 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
     const CacheReading::Found first = open(song, 101);
     ASSERT_EQ(first.cachePath, cacheFile("song.tbm"));
     ASSERT_EQ(AnalysisCache::write(first.cachePath, first.audioPath, smallResult(101, "Bb7"),
-                                   c.oldCache ? withoutPrint(inA()) : inA()),
+                                   c.oldCache ? withoutPrint(inA()) : inA(), first.origin),
               AnalysisCache::WriteStatus::Written);
     // A namesake of the same music that is still there and a namesake of
     // another length that is gone: neither is this recording's.
@@ -359,7 +363,11 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
     // All this a while ago: what is written from now on is newer.
     ageCaches(3600);
 
-    const Places places{song, temp.filePath("music"), AnalysisCache::folder(saveLocation)};
+    const Places places{song, temp.filePath("music"), AnalysisCache::folder(saveLocation),
+                        [this](const QString& path) {
+                            open(path, 101);
+                            ageCaches(1800);
+                        }};
     const QString moved = c.move(places);
     const AnalysisCache::Recording& size = c.music == Music::InA ? inA() : inE();
     const float bpm = c.keepsCorrection ? 101 : 105;
@@ -386,8 +394,9 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
         EXPECT_EQ(after.value(other.key()), other.value()) << "untouched: " << other.key().toStdString();
     EXPECT_EQ(after.size(), others.size() + c.songCaches);
     if (c.correctedThere) {
-        ASSERT_EQ(AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm, "Ab7"), size),
-                  AnalysisCache::WriteStatus::Written);
+        ASSERT_EQ(
+            AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm, "Ab7"), size, found.origin),
+            AnalysisCache::WriteStatus::Written);
     }
 
     const QString original = c.back(places);
@@ -540,6 +549,19 @@ INSTANTIATE_TEST_SUITE_P(
                                        return copy;
                                    },
                                    Music::InA, true, "", 2, mountAgain, true, "Bb7"},
+                      AdoptionCase{"renamed_moved_corrected_and_back", false,
+                                   [](const Places& at) {
+                                       at.opened(moveFile(at.song, at.music + "/a/take 2.wav"));
+                                       return moveFile(at.music + "/a/take 2.wav", at.music + "/b/take 3.wav");
+                                   },
+                                   Music::InA, true, "take 3.tbm", 3, backFrom("b/take 3.wav"), true, "Ab7"},
+                      AdoptionCase{"copy_analysed_beside_its_original_then_deleted", false,
+                                   [](const Places& at) { return copyFile(at.song, at.music + "/b/copy.wav"); },
+                                   Music::InA, false, "copy.tbm", 2,
+                                   [](const Places& at) {
+                                       EXPECT_TRUE(QFile::remove(at.music + "/b/copy.wav"));
+                                       return at.song;
+                                   }},
                       AdoptionCase{"corrected_at_another_mount_point", false,
                                    [](const Places& at) {
                                        unmount(at);
