@@ -3,10 +3,11 @@
 // the recording's print that goes with it, and of finding it among the
 // caches of a whole library (a recording opened again, one never analysed,
 // one renamed since its analysis) or beside fifty crafted caches whose
-// stored paths restore to 16 MB each. The size is a 10-minute recording at
-// 120 BPM (1200 beats).
+// stored paths restore to 16 MB each, or nine of its own head and four
+// million beats. The size is a 10-minute recording at 120 BPM (1200 beats).
 #include "AnalysisCache.h"
 #include "AudioFingerprint.h"
+#include "CacheNames.h"
 #include "CacheReading.h"
 #include "MetaData.h"
 #include "SimpleCrypt.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
 
@@ -37,15 +39,15 @@ AnalysisResult tenMinutes()
 
 // Its size and a print (any: the benchmarks compare prints only with
 // themselves).
-const AnalysisCache::RecordingSize tenMinutesSize{26460000, 44100, QByteArray(AudioFingerprint::bytes, '\x80')};
+const AnalysisCache::Recording tenMinutesRecording{26460000, 44100, QByteArray(AudioFingerprint::bytes, '\x80')};
 
 // The print of ten minutes of 44.1 kHz stereo, as every open computes it.
 void recordingPrint(benchmark::State& state)
 {
-    const synth::Stereo music = synth::transientRich(int(tenMinutesSize.frames), 3);
+    const synth::Stereo music = synth::transientRich(int(tenMinutesRecording.frames), 3);
     for (auto _ : state)
-        benchmark::DoNotOptimize(AnalysisCache::recordingSize(music.left.data(), music.right.data(),
-                                                              tenMinutesSize.frames, true, 44100));
+        benchmark::DoNotOptimize(AnalysisCache::recordingOf(music.left.data(), music.right.data(),
+                                                            tenMinutesRecording.frames, true, 44100));
 }
 BENCHMARK(recordingPrint)->Unit(benchmark::kMillisecond);
 
@@ -89,7 +91,7 @@ struct Library
         for (int i = 0; i < caches; ++i) {
             const QString audioPath = QStringLiteral("/Library/Artist %1/Track %1.flac").arg(i);
             AnalysisCache::write(AnalysisCache::filePath(folder, audioPath), audioPath, result,
-                                 {tenMinutesSize.frames + 3000 * (i + 1), 44100});
+                                 {tenMinutesRecording.frames + 3000 * (i + 1), 44100});
         }
     }
     QString recording(const QString& name) const
@@ -106,10 +108,10 @@ void findAgain(benchmark::State& state)
     Library library(int(state.range(0)));
     const QString song = library.recording(QStringLiteral("song.mp3"));
     AnalysisCache::write(CacheReading::cachePathFor(library.saveLocation, song), song, tenMinutes(),
-                         tenMinutesSize);
+                         tenMinutesRecording);
     for (auto _ : state) {
         AnalysisCache::Lists lists;
-        const auto found = CacheReading::find(library.saveLocation, song, tenMinutesSize, lists);
+        const auto found = CacheReading::claim(library.saveLocation, song, tenMinutesRecording, lists);
         if (found.status != AnalysisCache::ReadStatus::Ok)
             state.SkipWithError("the cache was not found");
     }
@@ -122,7 +124,7 @@ void findNothing(benchmark::State& state, const Library& library, const char* er
     const QString song = library.recording(QStringLiteral("song.mp3"));
     for (auto _ : state) {
         AnalysisCache::Lists lists;
-        const auto found = CacheReading::find(library.saveLocation, song, tenMinutesSize, lists);
+        const auto found = CacheReading::claim(library.saveLocation, song, tenMinutesRecording, lists);
         if (found.status == AnalysisCache::ReadStatus::Ok)
             state.SkipWithError(error);
     }
@@ -144,14 +146,14 @@ void findRenamed(benchmark::State& state)
     QString song = library.recording(QStringLiteral("song.mp3"));
     QString renamed = library.music + QStringLiteral("/renamed.mp3");
     AnalysisCache::write(CacheReading::cachePathFor(library.saveLocation, song), song, tenMinutes(),
-                         tenMinutesSize);
+                         tenMinutesRecording);
     for (auto _ : state) {
         state.PauseTiming();
         QFile::rename(song, renamed);
         std::swap(song, renamed);
         state.ResumeTiming();
         AnalysisCache::Lists lists;
-        const auto found = CacheReading::find(library.saveLocation, song, tenMinutesSize, lists);
+        const auto found = CacheReading::claim(library.saveLocation, song, tenMinutesRecording, lists);
         if (found.status != AnalysisCache::ReadStatus::Ok) {
             state.SkipWithError("the renamed recording's cache was not found");
             break;
@@ -171,7 +173,7 @@ void findBesideCraftedCaches(benchmark::State& state)
     const QString path = QLatin1Char('/') + QString(SimpleCrypt::maxPlainBytes - (64 << 10), QLatin1Char('x'));
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
     const QByteArray crafted =
-        crypt.encryptToString(AnalysisCache::plainText(path, tenMinutes(), tenMinutesSize)).toUtf8();
+        crypt.encryptToString(AnalysisCache::plainText(path, tenMinutes(), tenMinutesRecording)).toUtf8();
     for (int i = 0; i < 50; ++i) {
         QFile file(folder + QStringLiteral("/crafted %1.tbm").arg(i));
         file.open(QIODevice::WriteOnly);
@@ -180,6 +182,37 @@ void findBesideCraftedCaches(benchmark::State& state)
     findNothing(state, library, "a crafted cache was taken");
 }
 BENCHMARK(findBesideCraftedCaches)->Unit(benchmark::kMillisecond);
+
+// A recording whose own cache name holds a crafted cache of its own head
+// and four million beats (some 21 KB scrambled), with eight copies under
+// other names: each must cost a glance, never its text.
+void findBesideCraftedBeats(benchmark::State& state)
+{
+    Library library(0);
+    const QString folder = AnalysisCache::folder(library.saveLocation);
+    QDir().mkpath(folder);
+    const QString song = library.recording(QStringLiteral("song.mp3"));
+    const QByteArray text =
+        AnalysisCache::plainText(QFileInfo(song).canonicalFilePath(), AnalysisResult(), tenMinutesRecording);
+    SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    const QByteArray crafted =
+        crypt
+            .encryptToString(text.left(text.indexOf("\rbeats: "))
+                             + "\rbeats: " + QByteArray("0 ").repeated(4000000) + "\rchordVec1: "
+                             + QByteArray("C ").repeated(3000000) + "\rchordVecDetected1: C \rtempo: 120")
+            .toUtf8();
+    for (const QString& name :
+         {QStringLiteral("song.tbm"), QStringLiteral("copy 1.tbm"), QStringLiteral("copy 2.tbm"),
+          QStringLiteral("copy 3.tbm"), QStringLiteral("copy 4.tbm"), QStringLiteral("copy 5.tbm"),
+          QStringLiteral("copy 6.tbm"), QStringLiteral("copy 7.tbm"), QStringLiteral("copy 8.tbm")}) {
+        QFile file(folder + QLatin1Char('/') + name);
+        file.open(QIODevice::WriteOnly);
+        file.write(crafted);
+    }
+    QLoggingCategory::setFilterRules(QStringLiteral("tonbrook.analysis.warning=false"));
+    findNothing(state, library, "a crafted cache was taken");
+}
+BENCHMARK(findBesideCraftedBeats)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -15,6 +15,7 @@
 // 50 ms, the window shows within 200 ms of the splash's end. E.g.:
 //   taskset -c 2 build/bench/bench_open
 #include "AudioPlayer.h"
+#include "CacheNames.h"
 #include "CacheReading.h"
 #include "MainWindow.h"
 #include "MetaDataThread.h"
@@ -153,8 +154,8 @@ void openAgain(benchmark::State& state, const TestFile* file)
         QElapsedTimer clock;
         clock.start();
         AnalysisCache::Lists lists;
-        const AnalysisCache::RecordingSize size{w.recording().sampleCount, w.recording().sampleRate};
-        if (CacheReading::find(saveLocation, file->path, size, lists).status == AnalysisCache::ReadStatus::Ok)
+        const AnalysisCache::Recording decoded{w.recording().sampleCount, w.recording().sampleRate};
+        if (CacheReading::claim(saveLocation, file->path, decoded, lists).status == AnalysisCache::ReadStatus::Ok)
             w.analysisThread()->metaData->setMetaDataFromFile(lists.data());
         cacheTotal += double(clock.nsecsElapsed()) / 1e6;
         state.ResumeTiming();

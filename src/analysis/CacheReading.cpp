@@ -1,10 +1,10 @@
 #include "CacheReading.h"
 
 #include "AnalysisLog.h"
-#include "AudioFingerprint.h"
+#include "CacheNames.h"
+#include "CacheScan.h"
+#include "FileSafety.h"
 
-#include <QDateTime>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -15,21 +15,13 @@ namespace CacheReading {
 namespace {
 
 using AnalysisCache::ReadStatus;
+using AnalysisCache::Recording;
+using CacheScan::names;
 
 void clear(AnalysisCache::Lists& lists)
 {
     for (auto& list : lists)
         list.clear();
-}
-
-// Whether a stored path names the recording: the same text, or a path
-// that resolves to it (written when it was opened through a link).
-bool names(const QString& stored, const QString& recording)
-{
-    if (stored == recording)
-        return true;
-    const QString canonical = stored.isEmpty() ? QString() : QFileInfo(stored).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == recording;
 }
 
 // The path a recording is known by.
@@ -39,102 +31,51 @@ QString recordingPath(const QString& audioPath)
     return canonical.isEmpty() ? audioPath : canonical;
 }
 
-bool sameSize(const AnalysisCache::RecordingSize& a, const AnalysisCache::RecordingSize& b)
+// The names a recording's cache may have: its own, in the order a new
+// cache takes them, then those of the path as given.
+struct Names
 {
-    return a.frames == b.frames && a.sampleRateHz == b.sampleRateHz;
-}
-
-// Whether a cache of a recording that is gone holds this recording's
-// music: its print matches, or it was written before prints (it has none)
-// for a recording of this file name. Its length and rate are this one's.
-bool sameMusic(const AnalysisCache::RecordingSize& stored, const AnalysisCache::RecordingSize& size, bool sameName)
-{
-    if (stored.fingerprint.isEmpty())
-        return sameName;
-    return AudioFingerprint::sameMusic(stored.fingerprint, size.fingerprint);
-}
-
-// A cache of another name that may belong to the recording, read.
-struct Candidate
-{
-    QString cachePath;
-    QString owner;
-    AnalysisCache::Lists lists;
-    // 0: it stores a path that resolves to the recording; 1: its recording
-    // is gone and had the same file name; 2: its recording is gone.
-    int rank = 0;
-    QDateTime written;
+    QStringList own;
+    QStringList known;
 };
 
-// The folder's usable caches that may belong to the recording, best first:
-// those of exactly its length and rate that store a path resolving to it
-// or one where nothing is any more, of the same music. A cache whose
-// recording still exists stays that recording's, even when it is a copy of
-// this one.
-std::vector<Candidate> candidates(const QString& folder, const QString& recording, const QString& audioPath,
-                                  const AnalysisCache::RecordingSize& size)
+Names namesOf(const QString& folder, const QString& recording, const QString& audioPath)
 {
-    const QString fileNames[] = {QFileInfo(recording).fileName(), QFileInfo(audioPath).fileName()};
-    auto hasFileName = [&fileNames](const QString& path) {
-        return std::find(std::begin(fileNames), std::end(fileNames), QFileInfo(path).fileName())
-            != std::end(fileNames);
-    };
-    std::vector<Candidate> found;
-    QDirIterator entries(folder, QDir::Files | QDir::Hidden);
-    while (entries.hasNext()) {
-        const QString cachePath = entries.next();
-        if (!cachePath.endsWith(QLatin1String(".tbm")))
-            continue;
-        // A glance at the stored size and print rules out nearly every
-        // cache: the same file decodes to the same length to the frame.
-        AnalysisCache::Owner glance;
-        if (!AnalysisCache::readOwner(cachePath, glance) || !sameSize(glance.size, size)
-            || !(names(glance.audioPath, recording)
-                 || sameMusic(glance.size, size, hasFileName(glance.audioPath))))
-            continue;
-        Candidate candidate{cachePath, QString(), {}, 0, entries.fileInfo().lastModified()};
-        if (AnalysisCache::read(cachePath, candidate.lists, &candidate.owner) != ReadStatus::Ok)
-            continue;
-        const AnalysisCache::RecordingSize stored = AnalysisCache::storedSize(candidate.lists);
-        if (!sameSize(stored, size) || !AnalysisCache::fits(candidate.lists, size))
-            continue;
-        const QFileInfo storedPath(candidate.owner);
-        if (candidate.owner.isEmpty() || storedPath.isRelative())
-            continue;
-        if (storedPath.exists()) {
-            if (storedPath.canonicalFilePath() != recording)
-                continue;
-        } else {
-            const bool sameName = hasFileName(candidate.owner);
-            if (!sameMusic(stored, size, sameName))
-                continue;
-            candidate.rank = sameName ? 1 : 2;
-        }
-        found.push_back(std::move(candidate));
+    Names result;
+    for (const QString& path :
+         {AnalysisCache::filePath(folder, recording), AnalysisCache::ownFilePath(folder, recording),
+          AnalysisCache::ownFilePath(folder, recording, AnalysisCache::fullHashDigits)}) {
+        if (!path.isNull())
+            result.own << path;
     }
-    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-        return a.rank != b.rank ? a.rank < b.rank : a.written > b.written;
-    });
-    return found;
+    result.known = result.own;
+    if (audioPath != recording) {
+        for (const QString& path :
+             {AnalysisCache::filePath(folder, audioPath), AnalysisCache::ownFilePath(folder, audioPath)}) {
+            if (!path.isNull() && !result.known.contains(path))
+                result.known << path;
+        }
+    }
+    return result;
 }
 
-// A usable cache of the recording found at cachePath, storing owner: one
+// A usable cache of the recording found at cachePath, with this head: one
 // at another name than the recording's own moves to the first free own
 // name, and one that stores another path, or no print while the
 // recording's is known, is rewritten with the recording's. Where it is
 // afterwards.
-QString settle(const QString& cachePath, const QString& owner, const QString& recording, const QStringList& own,
-               const QString& firstFree, const AnalysisCache::RecordingSize& size,
-               const AnalysisCache::Lists& lists)
+QString settle(const QString& cachePath, const AnalysisCache::Head& head, const QString& recording,
+               const QStringList& own, const QString& firstFree, const Recording& decoded)
 {
+    const QString& owner = head.audioPath;
     const QString target = own.contains(cachePath) || firstFree.isNull() ? cachePath : firstFree;
-    // Its old size and print stay unless it gains the print: then both
+    // Its old length and print stay unless it gains the print: then both
     // are this decoding's, so that they agree.
-    const bool gainsPrint = size.known() && !size.fingerprint.isEmpty() && lists[6].isEmpty()
+    const bool gainsPrint = decoded.known() && !decoded.print.isEmpty() && head.recording.print.isEmpty()
         && !recording.contains(QLatin1String(".cda"));
     if (target == cachePath && names(owner, recording) && !gainsPrint)
         return cachePath;
-    if (AnalysisCache::moveTo(cachePath, target, recording, gainsPrint ? size : AnalysisCache::RecordingSize())
+    if (AnalysisCache::moveTo(cachePath, target, recording, gainsPrint ? decoded : Recording())
         != AnalysisCache::WriteStatus::Written)
         return cachePath;
     if (target != cachePath || owner != recording)
@@ -144,20 +85,36 @@ QString settle(const QString& cachePath, const QString& owner, const QString& re
     return target;
 }
 
-// A usable cache of a recording that is gone, copied to the recording's
-// first free own name: the original stays, for when its recording is back
-// (a drive mounted again). Where the recording's cache is afterwards; null
-// when it has no free name (nothing is written then).
-QString adopt(const QString& cachePath, const QString& owner, const QString& recording, const QString& firstFree,
-              const AnalysisCache::RecordingSize& size)
+// A usable cache of the recording's music whose recording is gone, copied
+// to `to` (the recording's first free own name, or its own cache, which it
+// replaces): the original stays, for when its recording is back (a drive
+// mounted again). Whether it was written.
+bool copyOver(const CacheScan::Taken& taken, const QString& to, const QString& recording, const Recording& decoded)
 {
-    if (firstFree.isNull())
-        return firstFree;
-    if (AnalysisCache::copyTo(cachePath, firstFree, recording, size) == AnalysisCache::WriteStatus::Written)
-        qCInfo(lcAnalysis).noquote() << QStringLiteral("Analysis cache %1 of %2 copied for %3, as %4.")
-                                            .arg(QFileInfo(cachePath).fileName(), owner, recording,
-                                                 QFileInfo(firstFree).fileName());
-    return firstFree;
+    if (AnalysisCache::copyTo(taken.cachePath, to, recording, decoded) != AnalysisCache::WriteStatus::Written)
+        return false;
+    qCInfo(lcAnalysis).noquote() << QStringLiteral("Analysis cache %1 of %2 copied for %3, as %4.")
+                                        .arg(QFileInfo(taken.cachePath).fileName(), taken.head.audioPath,
+                                             recording, QFileInfo(to).fileName());
+    return true;
+}
+
+// The recording's own cache, found usable at cachePath (written at
+// `written`), settled; a newer cache of its music and of its line whose
+// recording is gone (the recording renamed or moved, corrected there, and
+// back) is copied over it and taken instead, unless it holds the same
+// model (no newer work, nothing to write).
+Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCache::Head& head, qint64 written,
+              const QStringList& own, const QString& firstFree, const CacheScan::Looking& looking,
+              AnalysisCache::Lists& lists)
+{
+    const QString settled = settle(cachePath, head, looking.recording, own, firstFree, looking.decoded);
+    if (looking.decoded.known() && !looking.recording.contains(QLatin1String(".cda"))) {
+        std::optional<CacheScan::Taken> newer = CacheScan::newerOfItsMusic(folder, looking, head.origin, written);
+        if (newer && newer->lists != lists && copyOver(*newer, settled, looking.recording, looking.decoded))
+            lists = std::move(newer->lists);
+    }
+    return {settled, ReadStatus::Ok, looking.recording, head.origin};
 }
 
 } // namespace
@@ -167,74 +124,83 @@ QString cachePathFor(const QString& saveLocation, const QString& audioPath)
     return AnalysisCache::filePath(AnalysisCache::folder(saveLocation), audioPath);
 }
 
-Found find(const QString& saveLocation, const QString& audioPath, const AnalysisCache::RecordingSize& size,
-           AnalysisCache::Lists& lists)
+Found claim(const QString& saveLocation, const QString& audioPath, const Recording& decoded,
+            AnalysisCache::Lists& lists)
 {
     const QString folder = AnalysisCache::folder(saveLocation);
-    const QString recording = recordingPath(audioPath);
-    // Its own names, in the order a new cache takes them, then those of
-    // the path as given.
-    QStringList own;
-    for (const QString& path :
-         {AnalysisCache::filePath(folder, recording), AnalysisCache::ownFilePath(folder, recording),
-          AnalysisCache::ownFilePath(folder, recording, AnalysisCache::fullHashDigits)}) {
-        if (!path.isNull())
-            own << path;
-    }
-    QStringList known = own;
-    if (audioPath != recording) {
-        for (const QString& path :
-             {AnalysisCache::filePath(folder, audioPath), AnalysisCache::ownFilePath(folder, audioPath)}) {
-            if (!path.isNull() && !known.contains(path))
-                known << path;
-        }
-    }
+    const CacheScan::Looking looking{recordingPath(audioPath), audioPath, decoded};
+    const QString& recording = looking.recording;
+    const Names cacheNames = namesOf(folder, recording, audioPath);
 
     QString firstFree;
-    for (const QString& path : known) {
-        QString owner;
-        const ReadStatus status = AnalysisCache::read(path, lists, &owner);
-        if (names(owner, recording)) {
+    // Own names whose cache stores this path but other music: the file at
+    // the path was replaced; each stays for its music to adopt.
+    std::vector<std::pair<qint64, QString>> otherMusic;
+    for (const QString& path : cacheNames.known) {
+        AnalysisCache::Head head;
+        const ReadStatus status = AnalysisCache::read(path, lists, &head, decoded.frames);
+        if (names(head.audioPath, recording)) {
+            if (CacheScan::otherMusic(head.recording, decoded)) {
+                qCInfo(lcAnalysis).noquote()
+                    << QStringLiteral("Analysis cache %1 holds other music than %2 now; it stays for it.")
+                           .arg(path, recording);
+                if (cacheNames.own.contains(path))
+                    otherMusic.emplace_back(FileSafety::modifiedNs(path), path);
+                continue;
+            }
             QString why;
-            if (status == ReadStatus::Ok && !AnalysisCache::fits(lists, size, &why)) {
+            if (status == ReadStatus::Ok && !AnalysisCache::fits(lists, head, decoded, &why)) {
                 qCInfo(lcAnalysis).noquote()
                     << QStringLiteral("Analysis cache %1 is older than %2 (%3); analysing again.")
                            .arg(path, recording, why);
                 clear(lists);
-                return {path, ReadStatus::Invalid, recording};
+                return {path, ReadStatus::Invalid, recording, {}};
             }
             if (status != ReadStatus::Ok)
-                return {path, status, recording};
-            return {settle(path, owner, recording, own, firstFree, size, lists), status, recording};
+                return {path, status, recording, {}};
+            return takeOwn(folder, path, head, FileSafety::modifiedNs(path), cacheNames.own, firstFree, looking,
+                           lists);
         }
-        if (owner.isNull() && firstFree.isNull() && own.contains(path) && AnalysisCache::isFileOrFree(path))
+        if (head.audioPath.isNull() && firstFree.isNull() && cacheNames.own.contains(path)
+            && AnalysisCache::isFileOrFree(path))
             firstFree = path;
     }
     clear(lists);
 
     // Moved, renamed, or written through another link. CD tracks get no
     // cache.
-    if (size.known() && !recording.contains(QLatin1String(".cda"))) {
-        std::vector<Candidate> found = candidates(folder, recording, audioPath, size);
-        if (!found.empty()) {
-            Candidate& best = found.front();
-            lists = std::move(best.lists);
-            const QString cachePath = best.rank == 0
-                ? settle(best.cachePath, best.owner, recording, own, firstFree, size, lists)
-                : adopt(best.cachePath, best.owner, recording, firstFree, size);
-            return {cachePath, ReadStatus::Ok, recording};
+    if (decoded.known() && !recording.contains(QLatin1String(".cda"))) {
+        std::optional<CacheScan::Taken> taken = CacheScan::belonging(folder, looking);
+        if (taken) {
+            lists = std::move(taken->lists);
+            if (taken->ownRecording)
+                return {settle(taken->cachePath, taken->head, recording, cacheNames.own, firstFree, decoded),
+                        ReadStatus::Ok, recording, taken->head.origin};
+            // With no free name, shown but not kept.
+            if (!firstFree.isNull())
+                copyOver(*taken, firstFree, recording, decoded);
+            return {firstFree, ReadStatus::Ok, recording, taken->head.origin};
         }
     }
 
-    if (firstFree.isNull()) {
+    if (!firstFree.isNull())
+        return {
+            firstFree, QFileInfo::exists(firstFree) ? ReadStatus::Invalid : ReadStatus::Missing, recording, {}};
+    // Each own name holds other music once at this path: the oldest such
+    // cache, the one most likely adopted or gone for good, makes room.
+    if (!otherMusic.empty()) {
+        const QString oldest = std::min_element(otherMusic.begin(), otherMusic.end())->second;
         qCWarning(lcAnalysis).noquote()
-            << QStringLiteral("Every analysis cache name of %1 belongs to another recording (%2); its analysis is "
-                              "not kept.")
-                   .arg(recording, own.join(QLatin1String(", ")));
-        return {QString(), ReadStatus::Missing, recording};
+            << QStringLiteral("Every analysis cache name of %1 holds other music once at that path; %2, the "
+                              "oldest, is replaced.")
+                   .arg(recording, oldest);
+        return {oldest, ReadStatus::Invalid, recording, {}};
     }
-    const bool exists = QFileInfo::exists(firstFree);
-    return {firstFree, exists ? ReadStatus::Invalid : ReadStatus::Missing, recording};
+    qCWarning(lcAnalysis).noquote()
+        << QStringLiteral("Every analysis cache name of %1 belongs to another recording (%2); its analysis is "
+                          "not kept.")
+               .arg(recording, cacheNames.own.join(QLatin1String(", ")));
+    return {QString(), ReadStatus::Missing, recording, {}};
 }
 
 } // namespace CacheReading

@@ -25,11 +25,12 @@ void MetaDataThread::initMonoData(const float* left, const float* right, int sam
 }
 
 void MetaDataThread::setFileName(const QString& cachePath, const QString& audioFileName,
-                                 const AnalysisCache::RecordingSize& size)
+                                 const AnalysisCache::Recording& recording, const QByteArray& origin)
 {
     m_cachePath = cachePath;
     m_audioFileName = audioFileName;
-    m_recordingSize = size;
+    m_recording = recording;
+    m_origin = origin;
 }
 
 void MetaDataThread::setManualEntryChords(const QVector<QVector<int>>& selection)
@@ -77,7 +78,7 @@ AnalysisCache::WriteStatus MetaDataThread::writeCache()
 {
     if (!metaData->metaDataValid.load(std::memory_order_acquire))
         return AnalysisCache::WriteStatus::Refused;
-    return AnalysisCache::write(m_cachePath, m_audioFileName, metaData->currentResult(), m_recordingSize);
+    return AnalysisCache::write(m_cachePath, m_audioFileName, metaData->currentResult(), m_recording, m_origin);
 }
 
 void MetaDataThread::saveTBM()
@@ -103,7 +104,7 @@ void MetaDataThread::run()
     QVector<QString> detected;
     if (analysis.result) {
         if (!m_cachePath.isEmpty())
-            AnalysisCache::write(m_cachePath, m_audioFileName, *analysis.result, m_recordingSize);
+            AnalysisCache::write(m_cachePath, m_audioFileName, *analysis.result, m_recording, m_origin);
         detected = analysis.result->chordVecDetected;
         metaData->handOver(std::move(*analysis.result));
     } else {

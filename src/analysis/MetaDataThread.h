@@ -43,9 +43,11 @@ public:
     void initMonoData(const float* left, const float* right, int sampleCount, bool stereo, int sampleRate);
     // Where the next run and saveTBM() write the cache, the recording it
     // belongs to (no cache for a path containing ".cda") and that
-    // recording's decoded size and print, stored with it by every write.
+    // recording's decoded length, rate and print, stored with it by every
+    // write, with the line of the cache it was loaded from (origin; empty
+    // when it was analysed afresh: its line starts at its path).
     void setFileName(const QString& cachePath, const QString& audioFileName,
-                     const AnalysisCache::RecordingSize& size = {});
+                     const AnalysisCache::Recording& recording = {}, const QByteArray& origin = QByteArray());
     // The chord filter's selection handed over with a re-analysis: while it
     // allows some chord, the runs recognise only its chords (a file open
     // resets it).
@@ -92,6 +94,7 @@ private:
     int m_sampleRate = 44100;
     QString m_cachePath;
     QString m_audioFileName;
-    AnalysisCache::RecordingSize m_recordingSize;
+    AnalysisCache::Recording m_recording;
+    QByteArray m_origin;
     ManualChordSelection m_manualEntry;
 };

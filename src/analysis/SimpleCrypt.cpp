@@ -23,19 +23,36 @@ quint16 checksum(const QByteArray& data)
     return qChecksum(data.constData(), uint(data.size()));
 }
 
-// qCompress's form: the length, 4 bytes most significant first, then a
-// zlib stream. Restored into exactly that length, which qCompress always
-// writes: qUncompress would keep doubling its buffer (up to 2 GB) for a
-// stream that inflates past it. Empty on any failure.
-QByteArray uncompressBounded(const QByteArray& data)
+// The length qCompress's form says it restores to: its first 4 bytes,
+// most significant first; -1 when there are fewer.
+qint64 storedLength(const QByteArray& data)
 {
     if (data.size() < 4)
-        return QByteArray();
+        return -1;
     const auto* p = reinterpret_cast<const uchar*>(data.constData());
-    const qint64 stored = (qint64(p[0]) << 24) | (qint64(p[1]) << 16) | (qint64(p[2]) << 8) | p[3];
-    if (stored == 0 || stored > SimpleCrypt::maxPlainBytes
-        || stored > (qint64(data.size()) - 4) * maxDeflateRatio + 64)
+    return (qint64(p[0]) << 24) | (qint64(p[1]) << 16) | (qint64(p[2]) << 8) | p[3];
+}
+
+// Whether the stored length of qCompress's form can be true: from 1 to
+// what deflate can shrink the stream from, and no more than the cipher
+// restores.
+bool possibleLength(const QByteArray& data)
+{
+    const qint64 stored = storedLength(data);
+    return stored > 0 && stored <= SimpleCrypt::maxPlainBytes
+        && stored <= (qint64(data.size()) - 4) * maxDeflateRatio + 64;
+}
+
+// qCompress's form: the length, then a zlib stream. Restored into exactly
+// that length, which qCompress always writes: qUncompress would keep
+// doubling its buffer (up to 2 GB) for a stream that inflates past it.
+// Empty on any failure.
+QByteArray uncompressBounded(const QByteArray& data)
+{
+    if (!possibleLength(data))
         return QByteArray();
+    const qint64 stored = storedLength(data);
+    const auto* p = reinterpret_cast<const uchar*>(data.constData());
     QByteArray restored(int(stored), Qt::Uninitialized);
     uLongf length = uLongf(stored);
     const int result =
@@ -104,7 +121,7 @@ QByteArray SimpleCrypt::encryptToByteArray(QByteArray plain)
     return result;
 }
 
-QByteArray SimpleCrypt::decryptToByteArray(QByteArray cypher)
+QByteArray SimpleCrypt::decryptToByteArray(QByteArray cypher, int maxBytes)
 {
     if (cypher.size() < 3)
         return QByteArray();
@@ -143,7 +160,13 @@ QByteArray SimpleCrypt::decryptToByteArray(QByteArray cypher)
         }
     }
 
-    if (flags & flagCompressed) {
+    const bool compressed = flags & flagCompressed;
+    if (maxBytes >= 0 && (!compressed || possibleLength(data))
+        && (compressed ? storedLength(data) : data.size()) > maxBytes) {
+        m_lastError = ErrorTooLong;
+        return QByteArray();
+    }
+    if (compressed) {
         // Only data that got shorter is stored compressed, so a compressed
         // block never restores to nothing: empty means it was damaged.
         QByteArray restored = uncompressBounded(data);

@@ -26,6 +26,7 @@ public:
         ErrorNoError = 0,
         ErrorUnknownVersion = 2,  // not a scrambled text of this version, or one without a checksum
         ErrorIntegrityFailed = 3, // checksum, digest or decompression failed
+        ErrorTooLong = 4,         // it would restore to more than asked for
     };
 
     // The one key of the analysis cache; writer, reader and converter share it.
@@ -40,8 +41,10 @@ public:
 
     QByteArray encryptToByteArray(QByteArray plain);
     // Empty bytes on failure (see lastError()). Input shorter than three bytes
-    // gives empty bytes and leaves lastError() as it was.
-    QByteArray decryptToByteArray(QByteArray cypher);
+    // gives empty bytes and leaves lastError() as it was. With maxBytes from
+    // 0, data that would restore to more fail with ErrorTooLong before they
+    // are restored (compressed, their stored length says it).
+    QByteArray decryptToByteArray(QByteArray cypher, int maxBytes = -1);
 
     // The start of what decryptToByteArray restores (at most maxBytes)
     // from the start of the scrambled bytes, unchecked: the checksum needs

@@ -5,6 +5,7 @@
 
 #include "AnalysisCache.h"
 #include "AudioPlayer.h"
+#include "CacheNames.h"
 #include "CacheReading.h"
 #include "ChordsStrip.h"
 #include "FileRoutes.h"
@@ -180,13 +181,15 @@ int MainWindow::loadAudioFile(const QString& fn, DecodeError& error)
 
 void MainWindow::loadOrAnalyse(const QString& fn)
 {
-    // The print goes with the size: a cache goes over only to the same music.
-    const AnalysisCache::RecordingSize size = AnalysisCache::recordingSize(
+    // The print goes with the length: a cache goes over only to the same
+    // music.
+    const AnalysisCache::Recording decoded = AnalysisCache::recordingOf(
         record.leftData, record.rightData, record.sampleCount, record.isStereo, record.sampleRate);
     AnalysisCache::Lists lists;
-    const CacheReading::Found cache = CacheReading::find(saveLocation, fn, size, lists);
-    // The cache stores the path the recording is known by, symlinks resolved.
-    metaDataThread->setFileName(cache.cachePath, cache.audioPath, size);
+    const CacheReading::Found cache = CacheReading::claim(saveLocation, fn, decoded, lists);
+    // The cache stores the path the recording is known by, symlinks
+    // resolved; a correction keeps the line of the cache it corrects.
+    metaDataThread->setFileName(cache.cachePath, cache.audioPath, decoded, cache.origin);
     if (cache.status == AnalysisCache::ReadStatus::Ok
         && metaDataThread->metaData->setMetaDataFromFile(lists.data()))
         return;

@@ -1,5 +1,6 @@
 #include "SessionReading.h"
 
+#include "FileSafety.h"
 #include "SessionPrescan.h"
 
 #include <QFile>
@@ -7,11 +8,6 @@
 #include <QXmlStreamReader>
 
 #include <array>
-#include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace session {
 
@@ -20,43 +16,24 @@ ReadStatus readFile(const QString& path, QByteArray& bytes)
     bytes.clear();
     if (path.isEmpty())
         return ReadStatus::NotAFile;
-    // Non-blocking: opening a FIFO for reading would otherwise wait for a
-    // writer. The type is then checked on what was opened, not on the name.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    // A session follows links (FileSafety.h says why); a FIFO named by one
+    // must not hang the window.
+    QFile file;
+    if (FileSafety::openForReading(path, FileSafety::Links::Followed, file) != FileSafety::Opening::Opened)
         return ReadStatus::NotAFile;
-    struct stat info
-    {
-    };
-    ReadStatus status = ReadStatus::Ok;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        status = ReadStatus::NotAFile;
-    else if (info.st_size > maxFileBytes)
-        status = ReadStatus::TooLarge;
-    if (status != ReadStatus::Ok) {
-        ::close(fd);
-        return status;
+    if (file.size() > maxFileBytes)
+        return ReadStatus::TooLarge;
+    // Up to one byte past the limit, in case the file grows meanwhile.
+    bytes = file.read(maxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        bytes.clear();
+        return ReadStatus::Unreadable;
     }
-    // Read up to one byte past the limit, in case the file grows meanwhile.
-    bytes.resize(int(maxFileBytes) + 1);
-    qint64 total = 0;
-    while (total < bytes.size()) {
-        const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            status = ReadStatus::Unreadable;
-            break;
-        }
-        if (got == 0)
-            break;
-        total += got;
+    if (bytes.size() > maxFileBytes) {
+        bytes.clear();
+        return ReadStatus::TooLarge;
     }
-    ::close(fd);
-    if (status == ReadStatus::Ok && total > maxFileBytes)
-        status = ReadStatus::TooLarge;
-    bytes.resize(status == ReadStatus::Ok ? int(total) : 0);
-    return status;
+    return ReadStatus::Ok;
 }
 
 ReadStatus parse(const QByteArray& bytes, QDomDocument& document)

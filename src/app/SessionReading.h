@@ -49,8 +49,9 @@ constexpr int maxAttributes = 16;
 // In the whole document.
 constexpr int maxNamespaceDeclarations = 16;
 
-// The file's bytes: a regular file only, opened without blocking (a FIFO
-// named by a session must not hang the window), at most maxFileBytes.
+// The file's bytes: a regular file only, a link followed (FileSafety.h
+// says why), opened without blocking (a FIFO named by a session must not
+// hang the window), at most maxFileBytes.
 ReadStatus readFile(const QString& path, QByteArray& bytes);
 
 // The document, when the bytes (at most maxFileBytes) are well-formed XML

@@ -2,16 +2,22 @@
 
 #include "AudioFingerprint.h"
 #include "CacheFixtures.h"
+#include "CacheNames.h"
 #include "CipherFixture.h"
 #include "FileNameCodec.h"
 #include "LongFileNames.h"
+#include "MetaDataThread.h"
 #include "RowName.h"
 #include "SimpleCrypt.h"
 #include "Strings.h"
+#include "SyntheticSignals.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextCodec>
@@ -44,10 +50,17 @@ void writeRaw(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// The origin record of an analysis first made for the recording at
+// audioPath, as stored.
+QByteArray originRecord(const QByteArray& audioPath)
+{
+    return "\rorigin " + QCryptographicHash::hash(audioPath, QCryptographicHash::Sha1).toHex().toUpper();
+}
+
 // The print of ten seconds of the backing track in A.
 const QByteArray& printInA()
 {
-    static const QByteArray print = cache_test::sizeOf(cache_test::backingTrack(0, 441000)).fingerprint;
+    static const QByteArray print = cache_test::recordingOf(cache_test::backingTrack(0, 441000)).print;
     return print;
 }
 
@@ -92,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Names, CacheFileName,
 TEST(AnalysisCacheText, HasTheFiveRecordsJoinedByCarriageReturns)
 {
     EXPECT_EQ(AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult()),
-              QByteArray("fileName: /Music/song.mp3\rbeats: 0 22050 44100 \rchordVec1: Am C \r"
-                         "chordVecDetected1: Am C   \rtempo: 120.185"));
+              "fileName: /Music/song.mp3" + originRecord("/Music/song.mp3")
+                  + "\rbeats: 0 22050 44100 \rchordVec1: Am C \rchordVecDetected1: Am C   \rtempo: 120.185");
 }
 
 TEST(AnalysisCacheText, NumbersHaveSixSignificantDigits)
@@ -104,22 +117,26 @@ TEST(AnalysisCacheText, NumbersHaveSixSignificantDigits)
     result.chordVec = strings({" ", "C", "-"});
     result.chordVecDetected = strings({"C", "-", " ", ""});
     EXPECT_EQ(AnalysisCache::plainText(QStringLiteral("a"), result),
-              QByteArray("fileName: a\rbeats: 0 1.23457e+06 1.6384e+07 \rchordVec1: C - \r"
-                         "chordVecDetected1: C  \rtempo: 120"));
+              "fileName: a" + originRecord("a")
+                  + "\rbeats: 0 1.23457e+06 1.6384e+07 \rchordVec1: C - \rchordVecDetected1: C  \rtempo: 120");
 }
 
-TEST(AnalysisCacheText, TheRecordingsPrintAndSizeFollowItsPathWhenKnown)
+TEST(AnalysisCacheText, TheOriginPrintAndSizeFollowItsPath)
 {
+    // A rewrite of work first made for another path keeps that origin.
     const QByteArray text =
-        AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult(), {132300, 44100, printInA()});
-    EXPECT_TRUE(text.startsWith("fileName: /Music/song.mp3\rfingerprint " + printInA().toHex().toUpper()
+        AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult(), {132300, 44100, printInA()},
+                                 AnalysisCache::originOf(QStringLiteral("/Music/take 2.mp3")));
+    EXPECT_TRUE(text.startsWith("fileName: /Music/song.mp3" + originRecord("/Music/take 2.mp3") + "\rfingerprint "
+                                + printInA().toHex().toUpper()
                                 + "\rframes 132300 rate 44100\rbeats: 0 22050 44100 \r"));
     // Readers that skip all before the beats label skip them: they hold no
     // colon and no "b".
     const QByteArray head = text.left(text.indexOf("beats"));
     EXPECT_EQ(head.count(':'), 1);
     EXPECT_EQ(text.indexOf('b'), head.size());
-    EXPECT_EQ(text.mid(head.size()), AnalysisCache::plainText(QStringLiteral("/x"), exampleResult()).mid(13));
+    const QByteArray other = AnalysisCache::plainText(QStringLiteral("/x"), exampleResult());
+    EXPECT_EQ(text.mid(head.size()), other.mid(other.indexOf("beats")));
 }
 
 TEST(AnalysisCacheFileName, ASecondRecordingOfTheSameNameGetsItsPathsHash)
@@ -209,8 +226,9 @@ TEST_F(AnalysisCacheFiles, WrittenFileReadsBackToTheSameModel)
     EXPECT_EQ(QByteArray::fromBase64(stored).toBase64(), stored); // one clean base64 line
 
     AnalysisCache::Lists lists;
-    ASSERT_EQ(AnalysisCache::read(cachePath, lists), AnalysisCache::ReadStatus::Ok);
-    EXPECT_EQ(lists[4], strings({"/Music/song.mp3"}));
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Ok);
+    EXPECT_EQ(head.audioPath, "/Music/song.mp3");
     MetaData reopened;
     ASSERT_TRUE(reopened.setMetaDataFromFile(lists.data()));
 
@@ -238,23 +256,27 @@ TEST_P(AwkwardPaths, StillReadBack)
               AnalysisCache::WriteStatus::Written);
 
     AnalysisCache::Lists lists;
-    ASSERT_EQ(AnalysisCache::read(cachePath, lists), AnalysisCache::ReadStatus::Ok);
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Ok);
     EXPECT_EQ(lists[0], strings({"0", "22050", "44100"}));
     EXPECT_EQ(lists[1], strings({"Am", "C"}));
     EXPECT_EQ(lists[2], strings({"Am", "C", "", ""}));
     EXPECT_EQ(lists[3], strings({"120.185"}));
-    EXPECT_EQ(lists[4].value(0), audioPath);
-    EXPECT_EQ(lists[5], strings({"132300", "44100"}));
-    EXPECT_EQ(AnalysisCache::storedSize(lists).fingerprint, printInA());
+    EXPECT_EQ(head.audioPath, audioPath);
+    EXPECT_EQ(head.recording.frames, 132300);
+    EXPECT_EQ(head.recording.sampleRateHz, 44100);
+    EXPECT_EQ(head.recording.print, printInA());
+    EXPECT_EQ(head.origin, AnalysisCache::originOf(audioPath));
 
     // The glance reads short only where the path holds the text ending it.
-    AnalysisCache::Owner owner;
-    ASSERT_TRUE(AnalysisCache::readOwner(cachePath, owner));
+    AnalysisCache::Head glance;
+    ASSERT_TRUE(AnalysisCache::glance(cachePath, glance));
     if (!audioPath.contains(QLatin1String("\rbeats: "))) {
-        EXPECT_EQ(owner.audioPath, audioPath);
-        EXPECT_EQ(owner.size.frames, 132300);
-        EXPECT_EQ(owner.size.sampleRateHz, 44100);
-        EXPECT_EQ(owner.size.fingerprint, printInA());
+        EXPECT_EQ(glance.audioPath, audioPath);
+        EXPECT_EQ(glance.recording.frames, 132300);
+        EXPECT_EQ(glance.recording.sampleRateHz, 44100);
+        EXPECT_EQ(glance.recording.print, printInA());
+        EXPECT_EQ(glance.origin, head.origin);
     }
 }
 
@@ -262,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, AwkwardPaths,
                          ::testing::Values("/Music/bob/be bop.mp3", "/Music/beats: vol 1/tempo: 3 beats.flac",
                                            "/Music/a:b/c: d.wav", "/Musik/Grüße/Ünïcode ♯.ogg", "b",
                                            "/Music/frames 1 rate 2", "/Music/x\rframes 1 rate 2\rbeats: y.wav",
-                                           "/Music/fingerprint 00\rframes 1 rate 2.wav"));
+                                           "/Music/fingerprint 00\rframes 1 rate 2.wav",
+                                           "/Music/x\rorigin 0123456789ABCDEF0123456789ABCDEF01234567"));
 
 // The glance at a cache's recording and the whole read agree on what is a
 // cache and whose; a head longer than any path is no recording's, and is
@@ -288,15 +311,16 @@ TEST_P(GlanceAndRead, AgreeOnTheRecording)
     const QString cachePath = path("song.tbm");
     writeRaw(cachePath, GetParam().content());
     AnalysisCache::Lists lists;
-    QString stored;
-    AnalysisCache::Owner glance;
+    AnalysisCache::Head stored;
+    AnalysisCache::Head glance;
     const bool read = AnalysisCache::read(cachePath, lists, &stored) == AnalysisCache::ReadStatus::Ok;
     EXPECT_EQ(read, GetParam().isCache);
-    EXPECT_EQ(AnalysisCache::readOwner(cachePath, glance), GetParam().isCache);
+    EXPECT_EQ(AnalysisCache::glance(cachePath, glance), GetParam().isCache);
     if (read) {
-        EXPECT_EQ(glance.audioPath, stored);
-        EXPECT_EQ(glance.size.frames, AnalysisCache::storedSize(lists).frames);
-        EXPECT_EQ(glance.size.fingerprint, AnalysisCache::storedSize(lists).fingerprint);
+        EXPECT_EQ(glance.audioPath, stored.audioPath);
+        EXPECT_EQ(glance.recording.frames, stored.recording.frames);
+        EXPECT_EQ(glance.recording.print, stored.recording.print);
+        EXPECT_EQ(glance.origin, stored.origin);
     }
 }
 
@@ -340,15 +364,225 @@ INSTANTIATE_TEST_SUITE_P(
                                  true}),
     RowName());
 
+// What the glance reads of a file, and restores of its text, stays within
+// the longest head, whatever the file holds after it.
+class CountingBuffer : public QBuffer
+{
+public:
+    explicit CountingBuffer(const QByteArray& bytes) : content(bytes) { setBuffer(&content); }
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 got = QBuffer::readData(data, maxSize);
+        bytesRead += std::max<qint64>(got, 0);
+        return got;
+    }
+
+private:
+    QByteArray content;
+};
+
+// A path of letters that do not compress, of about `bytes` bytes.
+QString incompressiblePath(int bytes)
+{
+    QRandomGenerator letters(7);
+    QString path(bytes, QLatin1Char('/'));
+    for (int i = 1; i < bytes; ++i)
+        path[i] = QLatin1Char(char('a' + letters.bounded(26)));
+    return path;
+}
+
+struct GlanceCostCase
+{
+    const char* name;
+    std::function<QByteArray()> content;
+    bool isCache;
+};
+
+std::ostream& operator<<(std::ostream& os, const GlanceCostCase& c)
+{
+    return os << c.name;
+}
+
+class GlanceCost : public ::testing::TestWithParam<GlanceCostCase>
+{
+};
+
+TEST_P(GlanceCost, ReadsAndRestoresNoMoreThanTheLongestHeadTakes)
+{
+    const QByteArray content = GetParam().content();
+    CountingBuffer file(content);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    AnalysisCache::Head head;
+    qint64 restored = 0;
+    EXPECT_EQ(AnalysisCache::glance(file, head, &restored), GetParam().isCache);
+    // The base64 of the longest head, and a first look at its start.
+    EXPECT_LE(file.bytesRead, 3 * AnalysisCache::maxHeadBytes + 1) << "of " << content.size();
+    EXPECT_LE(restored, AnalysisCache::maxHeadBytes + 8 + 2048);
+}
+
+QByteArray cacheWithPath(const QString& path)
+{
+    return AnalysisCache::plainText(path, exampleResult(), {132300, 44100, printInA()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GlanceCost,
+    ::testing::Values(
+        GlanceCostCase{"a_cache", [] { return scrambled(cacheWithPath(QStringLiteral("/Music/song.mp3"))); },
+                       true},
+        GlanceCostCase{"scrambled_head_of_a_megabyte",
+                       [] { return scrambled(cacheWithPath(incompressiblePath(1 << 20))); }, false},
+        GlanceCostCase{"scrambled_head_of_16_mb_in_21_kb",
+                       [] {
+                           return scrambled(cacheWithPath(
+                               '/' + QString(SimpleCrypt::maxPlainBytes - (64 << 10), QLatin1Char('x'))));
+                       },
+                       false},
+        GlanceCostCase{"plain_head_of_a_megabyte", [] { return cacheWithPath(incompressiblePath(1 << 20)); },
+                       false}),
+    RowName());
+
+// A cache holds what a recording can: a list longer than its length (or
+// the recording's it is read for) allows is refused as no cache of it.
+struct BoundCase
+{
+    const char* name;
+    qint64 storedFrames;    // 0: written without a length
+    qint64 recordingFrames; // what it is read for; 0: not known
+    // Entries of each list, past the bound of this length when given:
+    // beats, chords, ranked chords.
+    qint64 beats, chords, ranked;
+    bool isCache;
+};
+
+std::ostream& operator<<(std::ostream& os, const BoundCase& c)
+{
+    return os << c.name;
+}
+
+class CacheBound : public AnalysisCacheFiles, public ::testing::WithParamInterface<BoundCase>
+{
+};
+
+TEST_P(CacheBound, RefusesMoreThanItsRecordingHolds)
+{
+    const BoundCase& c = GetParam();
+    AnalysisResult result;
+    result.bpm = 120;
+    for (qint64 i = 0; i < c.beats; ++i)
+        result.beats.append(float(i));
+    result.chordVec.fill(QStringLiteral("C"), int(c.chords));
+    result.chordVecDetected.fill(QString(), int(c.ranked));
+    const QByteArray plain = AnalysisCache::plainText(
+        QStringLiteral("/Music/song.mp3"), result,
+        c.storedFrames > 0 ? AnalysisCache::Recording{c.storedFrames, 44100} : AnalysisCache::Recording());
+    for (const QByteArray& content : {plain, scrambled(plain)}) {
+        writeRaw(path("song.tbm"), content);
+        AnalysisCache::Lists lists;
+        AnalysisCache::Head head;
+        EXPECT_EQ(AnalysisCache::read(path("song.tbm"), lists, &head, c.recordingFrames)
+                      == AnalysisCache::ReadStatus::Ok,
+                  c.isCache)
+            << content.left(20).toStdString();
+        EXPECT_EQ(head.audioPath.isNull(), !c.isCache) << "refused, it names no recording";
+    }
+}
+
+const qint64 threeSeconds = 132300;
+const qint64 most = AnalysisCache::maxBeats(threeSeconds);
+
+INSTANTIATE_TEST_SUITE_P(Lists, CacheBound,
+                         ::testing::Values(BoundCase{"at_the_bound", threeSeconds, 0, most, most - 1, most, true},
+                                           BoundCase{"a_beat_past_it", threeSeconds, 0, most + 1, most, 84, false},
+                                           // Each chord would get a beat: the reader adds the missing ones.
+                                           BoundCase{"a_chord_past_it", threeSeconds, 0, 2, most + 1, 84, false},
+                                           BoundCase{"a_ranked_chord_past_it", threeSeconds, 0, 10, 9, most + 1,
+                                                     false},
+                                           BoundCase{"no_stored_length_read_for_the_recording", 0, threeSeconds,
+                                                     most + 1, most, 84, false},
+                                           BoundCase{"the_shorter_length_bounds", 10 * threeSeconds, threeSeconds,
+                                                     most + 1, most, 84, false},
+                                           BoundCase{"no_length_known", 0, 0, most + 1, most, 84, true}),
+                         RowName());
+
+// The bound is sound: the densest analyses come nowhere near it, at the
+// smallest hop (below 30 kHz) and above.
+struct DenseCase
+{
+    const char* name;
+    int rateHz;
+    std::function<std::vector<float>(int rateHz, int frames)> music;
+};
+
+std::ostream& operator<<(std::ostream& os, const DenseCase& c)
+{
+    return os << c.name;
+}
+
+class DensestAnalysis : public ::testing::TestWithParam<DenseCase>
+{
+};
+
+TEST_P(DensestAnalysis, StaysFarWithinTheBound)
+{
+    const int frames = 20 * GetParam().rateHz;
+    const std::vector<float> music = GetParam().music(GetParam().rateHz, frames);
+    const MetaDataThread::Analysis analysis = MetaDataThread::analyse(music, GetParam().rateHz);
+    ASSERT_TRUE(analysis.result.has_value());
+    // Half the bound: the densest grid the analysis could ever make.
+    EXPECT_LE(analysis.result->beats.size(), AnalysisCache::maxBeats(frames) / 2);
+    EXPECT_LE(analysis.result->chordVecDetected.size(), AnalysisCache::maxBeats(frames) / 2);
+}
+
+std::vector<float> fastClicks(int rateHz, int frames)
+{
+    return synth::clickTrack(synth::clickPositions(400.0f, rateHz, frames, 0), rateHz, frames);
+}
+
+std::vector<float> noise(int, int frames)
+{
+    return synth::whiteNoise(frames, 0.5f, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, DensestAnalysis,
+                         ::testing::Values(DenseCase{"clicks_at_400_bpm_8_khz", 8000, fastClicks},
+                                           DenseCase{"noise_at_8_khz", 8000, noise},
+                                           DenseCase{"clicks_at_400_bpm_44_khz", 44100, fastClicks}),
+                         RowName());
+
+// A crafted cache of the recording's own head and four million beats, in
+// some 21 KB: refused after a glance at its head, its text never restored
+// and no list built.
+TEST_F(AnalysisCacheFiles, ACraftedCacheOfMillionsOfBeatsCostsAGlance)
+{
+    const AnalysisCache::Recording recording{30 * 44100, 44100, printInA()};
+    writeRaw(path("song.tbm"), cache_test::craftedCache(QStringLiteral("/Music/song.mp3"), recording));
+    const cache_test::ProcessCost cost;
+    if (!cost.available())
+        GTEST_SKIP() << "the kernel counts no reads or peak memory here";
+    for (const qint64 recordingFrames : {qint64(0), recording.frames}) {
+        AnalysisCache::Lists lists;
+        EXPECT_EQ(AnalysisCache::read(path("song.tbm"), lists, nullptr, recordingFrames),
+                  AnalysisCache::ReadStatus::Invalid);
+    }
+    // Its four million beats as lists would take a gigabyte; its text 16 MB.
+    EXPECT_LT(cost.peakGrowth(), 8 << 20);
+}
+
 TEST_F(AnalysisCacheFiles, ACacheWithoutTheSizeReadsWithoutIt)
 {
     const QString cachePath = path("song.tbm");
     ASSERT_EQ(AnalysisCache::write(cachePath, QStringLiteral("/Music/song.mp3"), exampleResult()),
               AnalysisCache::WriteStatus::Written);
     AnalysisCache::Lists lists;
-    ASSERT_EQ(AnalysisCache::read(cachePath, lists), AnalysisCache::ReadStatus::Ok);
-    EXPECT_EQ(lists[4], strings({"/Music/song.mp3"}));
-    EXPECT_TRUE(lists[5].isEmpty());
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Ok);
+    EXPECT_EQ(head.audioPath, "/Music/song.mp3");
+    EXPECT_FALSE(head.recording.known());
+    EXPECT_EQ(head.recording.frames, 0);
 }
 
 TEST_F(AnalysisCacheFiles, TheOwnerOfACacheWithNoUsableModelIsStillKnown)
@@ -356,15 +590,15 @@ TEST_F(AnalysisCacheFiles, TheOwnerOfACacheWithNoUsableModelIsStillKnown)
     const QString cachePath = path("song.tbm");
     writeRaw(cachePath, "fileName: /Music/song.mp3\rbeats: 512 \rchordVec1: C \rchordVecDetected1: C \rtempo: 1");
     AnalysisCache::Lists lists;
-    QString owner;
-    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &owner), AnalysisCache::ReadStatus::Invalid);
-    EXPECT_EQ(owner, QStringLiteral("/Music/song.mp3"));
+    AnalysisCache::Head head;
+    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Invalid);
+    EXPECT_EQ(head.audioPath, QStringLiteral("/Music/song.mp3"));
     for (const auto& list : lists)
         EXPECT_TRUE(list.isEmpty());
 
     writeRaw(cachePath, "not a cache");
-    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &owner), AnalysisCache::ReadStatus::Invalid);
-    EXPECT_TRUE(owner.isNull());
+    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Invalid);
+    EXPECT_TRUE(head.audioPath.isNull());
 }
 
 // --- Handing a cache over to a recording's new path --------------------------
@@ -379,8 +613,11 @@ QByteArray plainWithRecords(const QString& audioPath, const QByteArray& records)
 struct HandOverCase
 {
     const char* name;
-    QByteArray records; // after the path, as stored
+    QByteArray records; // after the path and its origin, as stored
     bool scrambled;
+    // The path whose analysis it continues, as its origin record stores
+    // it; "" for a cache written without one (of its stored path).
+    const char* origin = "";
 };
 
 std::ostream& operator<<(std::ostream& os, const HandOverCase& c)
@@ -396,19 +633,26 @@ protected:
         SimpleCrypt crypt(SimpleCrypt::cacheKey);
         return crypt.decryptToByteArray(QByteArray::fromBase64(readAll(path(name))));
     }
-    AnalysisCache::Lists readLists(const char* name) const
+    AnalysisCache::Lists readLists(const char* name, AnalysisCache::Head& head) const
     {
         AnalysisCache::Lists lists;
-        EXPECT_EQ(AnalysisCache::read(path(name), lists), AnalysisCache::ReadStatus::Ok) << name;
+        EXPECT_EQ(AnalysisCache::read(path(name), lists, &head), AnalysisCache::ReadStatus::Ok) << name;
         return lists;
     }
 };
 
-TEST_P(HandOver, KeepsTheModelAndTheRecordsAsReadAndTheCopysSourceStays)
+TEST_P(HandOver, KeepsTheModelTheRecordsAsReadAndTheOriginAndTheCopysSourceStays)
 {
-    const QByteArray plain = plainWithRecords(QStringLiteral("/Music/a/song.mp3"), GetParam().records);
-    writeRaw(path("song.tbm"), GetParam().scrambled ? scrambled(plain) : plain);
-    const AnalysisCache::Lists before = readLists("song.tbm");
+    const HandOverCase& c = GetParam();
+    const QByteArray originBefore = *c.origin == '\0' ? QByteArray() : originRecord(c.origin);
+    const QByteArray plain = plainWithRecords(QStringLiteral("/Music/a/song.mp3"), originBefore + c.records);
+    writeRaw(path("song.tbm"), c.scrambled ? scrambled(plain) : plain);
+    AnalysisCache::Head headBefore;
+    const AnalysisCache::Lists before = readLists("song.tbm", headBefore);
+    // Its line: the origin it stores, else its own path's, made explicit.
+    const QByteArray originPath = *c.origin == '\0' ? QByteArray("/Music/a/song.mp3") : QByteArray(c.origin);
+    EXPECT_EQ(headBefore.origin, QCryptographicHash::hash(originPath, QCryptographicHash::Sha1));
+    const QByteArray origin = originRecord(originPath);
 
     // Moved: byte for byte what the source says, under the new path, so
     // that every reader, older ones included, reads it as it did.
@@ -416,31 +660,36 @@ TEST_P(HandOver, KeepsTheModelAndTheRecordsAsReadAndTheCopysSourceStays)
     ASSERT_EQ(AnalysisCache::moveTo(path("song.tbm"), path("take.tbm"), newPath),
               AnalysisCache::WriteStatus::Written);
     EXPECT_FALSE(QFile::exists(path("song.tbm")));
-    EXPECT_EQ(restored("take.tbm"), plainWithRecords(newPath, GetParam().records));
-    AnalysisCache::Lists after = readLists("take.tbm");
-    EXPECT_EQ(after[4], QVector<QString>{newPath});
-    after[4] = before[4];
-    EXPECT_EQ(after, before);
-    AnalysisCache::Owner owner;
-    ASSERT_TRUE(AnalysisCache::readOwner(path("take.tbm"), owner));
-    EXPECT_EQ(owner.audioPath, newPath);
-    EXPECT_EQ(owner.size.frames, AnalysisCache::storedSize(before).frames);
-    EXPECT_EQ(owner.size.fingerprint, AnalysisCache::storedSize(before).fingerprint);
+    EXPECT_EQ(restored("take.tbm"), plainWithRecords(newPath, origin + c.records));
+    AnalysisCache::Head headAfter;
+    EXPECT_EQ(readLists("take.tbm", headAfter), before);
+    EXPECT_EQ(headAfter.audioPath, newPath);
+    EXPECT_EQ(headAfter.recording.frames, headBefore.recording.frames);
+    EXPECT_EQ(headAfter.recording.sampleRateHz, headBefore.recording.sampleRateHz);
+    EXPECT_EQ(headAfter.recording.print, headBefore.recording.print);
+    EXPECT_EQ(headAfter.origin, headBefore.origin);
+    AnalysisCache::Head glance;
+    ASSERT_TRUE(AnalysisCache::glance(path("take.tbm"), glance));
+    EXPECT_EQ(glance.audioPath, newPath);
+    EXPECT_EQ(glance.recording.frames, headBefore.recording.frames);
+    EXPECT_EQ(glance.recording.print, headBefore.recording.print);
+    EXPECT_EQ(glance.origin, headBefore.origin);
 
-    // Copied for a recording of a known size: its size and print, and the
-    // source as it was.
+    // Copied for a recording of a known size: its size and print, the same
+    // origin, and the source as it was.
     const QByteArray source = readAll(path("take.tbm"));
-    const AnalysisCache::RecordingSize size{132300, 44100, printInA()};
+    const AnalysisCache::Recording size{132300, 44100, printInA()};
     ASSERT_EQ(AnalysisCache::copyTo(path("take.tbm"), path("copy.tbm"), QStringLiteral("/Music/c/copy.mp3"), size),
               AnalysisCache::WriteStatus::Written);
     EXPECT_EQ(readAll(path("take.tbm")), source);
-    EXPECT_EQ(restored("copy.tbm"),
-              AnalysisCache::plainText(QStringLiteral("/Music/c/copy.mp3"), exampleResult(), size));
+    EXPECT_EQ(
+        restored("copy.tbm"),
+        AnalysisCache::plainText(QStringLiteral("/Music/c/copy.mp3"), exampleResult(), size, headBefore.origin));
 
     // In place: only the path changes.
     ASSERT_EQ(AnalysisCache::moveTo(path("take.tbm"), path("take.tbm"), QStringLiteral("/x.mp3")),
               AnalysisCache::WriteStatus::Written);
-    EXPECT_EQ(restored("take.tbm"), plainWithRecords(QStringLiteral("/x.mp3"), GetParam().records));
+    EXPECT_EQ(restored("take.tbm"), plainWithRecords(QStringLiteral("/x.mp3"), origin + c.records));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -451,15 +700,19 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOverCase{"size_only", "\rframes 132300 rate 44100", true},
                       HandOverCase{"none_in_plain_text", "", false},
                       HandOverCase{"size_with_leading_zeros", "\rframes 066149 rate 044100", true},
-                      HandOverCase{"size_of_zero", "\rframes 0 rate 0", false}),
+                      HandOverCase{"size_of_zero", "\rframes 0 rate 0", false},
+                      HandOverCase{"origin_print_and_size",
+                                   "\rfingerprint " + printInA().toHex().toUpper() + "\rframes 132300 rate 44100",
+                                   true, "/Music/first/song.mp3"},
+                      HandOverCase{"origin_only", "", true, "/Music/first/song.mp3"}),
     RowName());
 
 TEST_F(AnalysisCacheFiles, MovingWhatIsNoCacheChangesNothing)
 {
     writeRaw(path("song.tbm"), "not a cache");
-    AnalysisCache::Owner owner;
-    EXPECT_FALSE(AnalysisCache::readOwner(path("song.tbm"), owner));
-    EXPECT_FALSE(AnalysisCache::readOwner(path("none.tbm"), owner));
+    AnalysisCache::Head glance;
+    EXPECT_FALSE(AnalysisCache::glance(path("song.tbm"), glance));
+    EXPECT_FALSE(AnalysisCache::glance(path("none.tbm"), glance));
     for (const char* from : {"song.tbm", "none.tbm"}) {
         EXPECT_EQ(AnalysisCache::moveTo(path(from), path("take.tbm"), QStringLiteral("/x.mp3")),
                   AnalysisCache::WriteStatus::Failed);
@@ -475,9 +728,9 @@ TEST_F(AnalysisCacheFiles, MovingWhatIsNoCacheChangesNothing)
 struct FitCase
 {
     const char* name;
-    QVector<QString> stored; // frames and rate, or none (an older cache)
-    float lastChordBeat;     // beats every 22050 frames up to this one, then the closing beat
-    AnalysisCache::RecordingSize recording;
+    AnalysisCache::Recording stored; // frames and rate, or none (an older cache)
+    float lastChordBeat;             // beats every 22050 frames up to this one, then the closing beat
+    AnalysisCache::Recording recording;
     bool fits;
 };
 
@@ -500,14 +753,13 @@ TEST_P(CacheFit, TellsARecordingReplacedAtItsPath)
     }
     lists[0].append(QString::number(c.lastChordBeat + 22050, 'g', 6));
     lists[3] = strings({"120"});
-    lists[4] = strings({"/Music/song.mp3"});
-    lists[5] = c.stored;
+    const AnalysisCache::Head head{QStringLiteral("/Music/song.mp3"), c.stored, {}};
     QString why;
-    EXPECT_EQ(AnalysisCache::fits(lists, c.recording, &why), c.fits) << why.toStdString();
+    EXPECT_EQ(AnalysisCache::fits(lists, head, c.recording, &why), c.fits) << why.toStdString();
     EXPECT_EQ(why.isEmpty(), c.fits);
 }
 
-const QVector<QString> size42s = strings({"1852200", "44100"});
+const AnalysisCache::Recording size42s{1852200, 44100};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CacheFit,
@@ -660,15 +912,18 @@ TEST_P(ConvertedCaches, ReadTheSameBeforeAndAfterConversion)
     const QString cachePath = path("song.tbm");
     writeRaw(cachePath, GetParam().content);
     AnalysisCache::Lists before;
-    const AnalysisCache::ReadStatus statusBefore = AnalysisCache::read(cachePath, before);
+    AnalysisCache::Head headBefore;
+    const AnalysisCache::ReadStatus statusBefore = AnalysisCache::read(cachePath, before, &headBefore);
     EXPECT_EQ(statusBefore, GetParam().expected);
 
     ASSERT_EQ(AnalysisCache::encryptPlainFiles(dir.path()), 1);
     EXPECT_FALSE(readAll(cachePath).contains("fileName"));
 
     AnalysisCache::Lists after;
-    EXPECT_EQ(AnalysisCache::read(cachePath, after), statusBefore);
+    AnalysisCache::Head headAfter;
+    EXPECT_EQ(AnalysisCache::read(cachePath, after, &headAfter), statusBefore);
     EXPECT_EQ(after, before);
+    EXPECT_EQ(headAfter.audioPath, headBefore.audioPath);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -703,6 +958,28 @@ TEST_F(AnalysisCacheFiles, OverlongLineIsNoCacheAndStaysAsItIs)
     EXPECT_EQ(AnalysisCache::read(cachePath, lists), AnalysisCache::ReadStatus::Invalid);
     EXPECT_EQ(AnalysisCache::encryptPlainFiles(dir.path()), 0);
     EXPECT_EQ(QFileInfo(cachePath).size(), content.size());
+}
+
+TEST_F(AnalysisCacheFiles, StartUpReadsOnlyTheFirstPieceOfWhatIsNoPlainCache)
+{
+    // Sparse gigabytes without a line feed: zeros, and a plain head of a
+    // three-second recording before them.
+    for (int i = 0; i < 8; ++i)
+        ASSERT_TRUE(cache_test::makeSparse(path("zeros %1.tbm").arg(i), QByteArray(), qint64(1) << 30));
+    const QByteArray head = cacheWithPath(QStringLiteral("/Music/song.mp3"));
+    ASSERT_TRUE(
+        cache_test::makeSparse(path("plain head.tbm"), head.left(head.indexOf("beats: ") + 7), qint64(1) << 30));
+    writeRaw(path("plain.tbm"), plainCache("/Music/song.mp3"));
+    const cache_test::ProcessCost cost;
+    if (!cost.available())
+        GTEST_SKIP() << "the kernel counts no reads or peak memory here";
+
+    EXPECT_EQ(AnalysisCache::encryptPlainFiles(dir.path()), 1);
+    // A piece of each (up to the longest head's base64), and the plain
+    // head's line as far as a cache of its length goes.
+    EXPECT_LT(cost.bytesRead(), 10 * 3 * AnalysisCache::maxHeadBytes + AnalysisCache::maxTextBytes(132300));
+    EXPECT_LT(cost.peakGrowth(), 8 << 20);
+    EXPECT_EQ(QFileInfo(path("zeros 0.tbm")).size(), qint64(1) << 30) << "left as it was";
 }
 
 TEST(AnalysisCacheConversion, MissingFolderConvertsNothing)
@@ -742,11 +1019,11 @@ TEST_P(SpecialFiles, AreNeitherReadNorWrittenThrough)
         rescue.emplace(fifo);
 
     AnalysisCache::Lists lists;
-    QString owner;
-    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &owner), AnalysisCache::ReadStatus::Invalid);
-    EXPECT_TRUE(owner.isNull());
-    AnalysisCache::Owner glance;
-    EXPECT_FALSE(AnalysisCache::readOwner(cachePath, glance));
+    AnalysisCache::Head head;
+    EXPECT_EQ(AnalysisCache::read(cachePath, lists, &head), AnalysisCache::ReadStatus::Invalid);
+    EXPECT_TRUE(head.audioPath.isNull());
+    AnalysisCache::Head glance;
+    EXPECT_FALSE(AnalysisCache::glance(cachePath, glance));
     EXPECT_EQ(AnalysisCache::encryptPlainFiles(dir.path()), 0);
     EXPECT_EQ(AnalysisCache::copyTo(cachePath, path("copy.tbm"), QStringLiteral("/x.mp3")),
               AnalysisCache::WriteStatus::Failed);

@@ -42,9 +42,9 @@ inline std::vector<float> backingTrack(int keySemitones, int frames)
 }
 
 // What the open road hands the cache lookup for a mono recording.
-inline AnalysisCache::RecordingSize sizeOf(const std::vector<float>& mono)
+inline AnalysisCache::Recording recordingOf(const std::vector<float>& mono)
 {
-    return AnalysisCache::recordingSize(mono.data(), nullptr, qint64(mono.size()), false, rateHz);
+    return AnalysisCache::recordingOf(mono.data(), nullptr, qint64(mono.size()), false, rateHz);
 }
 
 inline QByteArray readAll(const QString& path)
@@ -104,6 +104,62 @@ private:
     std::atomic<bool> rescued_{false};
     std::thread thread_;
 };
+
+// What the process reads from files and its peak memory from now on,
+// counted by the kernel (no clock): the bytes its reads returned (rchar of
+// /proc/self/io) and its peak resident memory (VmHWM, reset here through
+// /proc/self/clear_refs). Not available where /proc does not offer them.
+class ProcessCost
+{
+public:
+    ProcessCost()
+    {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        available_ = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        startRead_ = field("/proc/self/io", "rchar:");
+        startResident_ = field("/proc/self/status", "VmRSS:") * 1024;
+        available_ = available_ && startRead_ >= 0 && startResident_ >= 0;
+    }
+    bool available() const { return available_; }
+    qint64 bytesRead() const { return field("/proc/self/io", "rchar:") - startRead_; }
+    // How far the peak rose above the memory held when counting began.
+    qint64 peakGrowth() const { return field("/proc/self/status", "VmHWM:") * 1024 - startResident_; }
+
+private:
+    // The number after a line's label; -1 when there is none.
+    static qint64 field(const char* path, const QByteArray& label)
+    {
+        QFile file(QString::fromLatin1(path));
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith(label))
+                return line.mid(label.size()).trimmed().split(' ').value(0).toLongLong();
+        }
+        return -1;
+    }
+    bool available_ = false;
+    qint64 startRead_ = 0;
+    qint64 startResident_ = 0;
+};
+
+// A sparse file of `bytes` zeros (taking no disk), after `start`.
+inline bool makeSparse(const QString& path, const QByteArray& start, qint64 bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(start) == start.size() && file.resize(bytes);
+}
+
+// A scrambled cache as a crafted file may hold it, some 21 KB: the head of
+// a recording (its path, length, rate and print) and four million beats.
+inline QByteArray craftedCache(const QString& audioPath, const AnalysisCache::Recording& recording)
+{
+    const QByteArray text = AnalysisCache::plainText(audioPath, AnalysisResult(), recording);
+    return scrambled(text.left(text.indexOf("\rbeats: ")) + "\rbeats: " + QByteArray("0 ").repeated(4000000)
+                     + "\rchordVec1: " + QByteArray("C ").repeated(3000000)
+                     + "\rchordVecDetected1: C \rtempo: 120");
+}
 
 inline bool makeFifo(const QString& path)
 {

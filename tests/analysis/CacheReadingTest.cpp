@@ -2,6 +2,7 @@
 
 #include "AudioFingerprint.h"
 #include "CacheFixtures.h"
+#include "CacheNames.h"
 #include "FileNameCodec.h"
 #include "LongFileNames.h"
 #include "RowName.h"
@@ -40,20 +41,20 @@ AnalysisResult smallResult(float bpm, const QString& secondChord = QStringLitera
 
 // The recordings' music, as the open road hands it over: three seconds of
 // a backing track in A, or of the same one in E.
-const AnalysisCache::RecordingSize& inA()
+const AnalysisCache::Recording& inA()
 {
-    static const AnalysisCache::RecordingSize size = cache_test::sizeOf(cache_test::backingTrack(0, 132300));
+    static const AnalysisCache::Recording size = cache_test::recordingOf(cache_test::backingTrack(0, 132300));
     return size;
 }
 
-const AnalysisCache::RecordingSize& inE()
+const AnalysisCache::Recording& inE()
 {
-    static const AnalysisCache::RecordingSize size = cache_test::sizeOf(cache_test::backingTrack(7, 132300));
+    static const AnalysisCache::Recording size = cache_test::recordingOf(cache_test::backingTrack(7, 132300));
     return size;
 }
 
 // A cache as builds before the print wrote it.
-AnalysisCache::RecordingSize withoutPrint(const AnalysisCache::RecordingSize& size)
+AnalysisCache::Recording withoutPrint(const AnalysisCache::Recording& size)
 {
     return {size.frames, size.sampleRateHz};
 }
@@ -78,8 +79,9 @@ TEST(CacheReading, TheCachePathFollowsTheFileNameBelowTheStartUpSaveLocation)
               "/home/u/.local/share/Tonbrook/metadata/Song.tbm");
 }
 
-// The open road's use: find the cache; when there is none that fits,
-// "analyse" and write it where find said, under the path find gave.
+// The open road's use: claim the cache; when there is none that fits,
+// "analyse" and write it where the claim said, under the path and line it
+// gave.
 // Recordings are empty files below temp/music: only their paths count, and
 // the size and print their decoding would hand over.
 class CacheIdentity : public ::testing::Test
@@ -90,16 +92,16 @@ protected:
     QStringList analysed;
     AnalysisCache::Lists lists;
 
-    CacheReading::Found open(const QString& audioPath, float bpm, const AnalysisCache::RecordingSize& size = inA())
+    CacheReading::Found open(const QString& audioPath, float bpm, const AnalysisCache::Recording& size = inA())
     {
-        const CacheReading::Found found = CacheReading::find(saveLocation, audioPath, size, lists);
+        const CacheReading::Found found = CacheReading::claim(saveLocation, audioPath, size, lists);
         if (found.status == ReadStatus::Ok) {
             EXPECT_EQ(lists[3].value(0), QString::number(bpm)) << "its own result: " << audioPath.toStdString();
         } else {
             for (const auto& list : lists)
                 EXPECT_TRUE(list.isEmpty()) << "nothing of another recording is handed on";
             analysed << audioPath;
-            EXPECT_EQ(AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm), size),
+            EXPECT_EQ(AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm), size, found.origin),
                       AnalysisCache::WriteStatus::Written)
                 << audioPath.toStdString();
         }
@@ -121,6 +123,18 @@ protected:
     }
     // Where a recording would be that is not there (any more).
     QString gone(const QString& relative) const { return temp.filePath("gone/" + relative); }
+    // Makes every cache file as old as written `seconds` earlier, each
+    // still older or newer than the others as it was.
+    void ageCaches(int seconds) const
+    {
+        const QDir dir(AnalysisCache::folder(saveLocation));
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            const QDateTime written = file.fileTime(QFileDevice::FileModificationTime);
+            ASSERT_TRUE(file.setFileTime(written.addSecs(-seconds), QFileDevice::FileModificationTime));
+        }
+    }
     // Every cache file and its bytes.
     QMap<QString, QByteArray> caches() const
     {
@@ -180,7 +194,7 @@ TEST_F(CacheIdentity, ACacheTooDamagedToNameItsRecordingIsTakenOver)
     damaged.write("not a cache");
     damaged.close();
 
-    const CacheReading::Found found = CacheReading::find(saveLocation, music("a/song.mp3"), inA(), lists);
+    const CacheReading::Found found = CacheReading::claim(saveLocation, music("a/song.mp3"), inA(), lists);
     EXPECT_EQ(found.cachePath, cacheFile("song.tbm"));
     EXPECT_EQ(found.status, ReadStatus::Invalid);
 }
@@ -195,14 +209,14 @@ TEST_F(CacheIdentity, NoCacheOfAnotherRecordingIsOverwritten)
     ASSERT_EQ(AnalysisCache::write(ownFile(audioPath), music("b/song.mp3"), smallResult(102), inA()),
               AnalysisCache::WriteStatus::Written);
 
-    CacheReading::Found found = CacheReading::find(saveLocation, audioPath, inA(), lists);
+    CacheReading::Found found = CacheReading::claim(saveLocation, audioPath, inA(), lists);
     EXPECT_EQ(found.cachePath, ownFile(audioPath, AnalysisCache::fullHashDigits)) << "the whole hash";
     EXPECT_EQ(found.status, ReadStatus::Missing);
 
     ASSERT_EQ(AnalysisCache::write(found.cachePath, music("d/song.mp3"), smallResult(103), inA()),
               AnalysisCache::WriteStatus::Written);
     const QMap<QString, QByteArray> before = caches();
-    found = CacheReading::find(saveLocation, audioPath, inA(), lists);
+    found = CacheReading::claim(saveLocation, audioPath, inA(), lists);
     EXPECT_TRUE(found.cachePath.isNull()) << "no name left: nothing is written";
     EXPECT_EQ(found.status, ReadStatus::Missing);
     EXPECT_EQ(caches(), before);
@@ -216,7 +230,7 @@ TEST_F(CacheIdentity, ARecordingReplacedAtItsPathIsAnalysedAgainIntoItsOwnFile)
     open(path, 101, inA());
     EXPECT_TRUE(analysed.isEmpty()) << "a copy of itself fits";
 
-    const CacheReading::Found found = CacheReading::find(saveLocation, path, {88200, 44100}, lists);
+    const CacheReading::Found found = CacheReading::claim(saveLocation, path, {88200, 44100}, lists);
     EXPECT_EQ(found.cachePath, cacheFile("song.tbm")) << "its own file, rewritten";
     EXPECT_EQ(found.status, ReadStatus::Invalid);
     for (const auto& list : lists)
@@ -247,7 +261,7 @@ TEST_P(OldCachesOfItsOwn, AreReadAndGainThePrint)
     const QString path = music("a/song.mp3");
     const AnalysisResult corrected = smallResult(101, "Bb7");
     const QByteArray plain = AnalysisCache::plainText(
-        path, corrected, GetParam().withSize ? withoutPrint(inA()) : AnalysisCache::RecordingSize());
+        path, corrected, GetParam().withSize ? withoutPrint(inA()) : AnalysisCache::Recording());
     ASSERT_TRUE(writeRaw(cacheFile("song.tbm"), GetParam().scrambled ? scrambled(plain) : plain));
 
     EXPECT_EQ(open(path, 101).cachePath, cacheFile("song.tbm"));
@@ -278,8 +292,11 @@ TEST_F(CacheIdentity, RecordingsWhoseNamesAreNoUtf8AreToldApartByTheirBytes)
     open(e, 101);
     open(ee, 102);
     EXPECT_TRUE(analysed.isEmpty());
-    ASSERT_EQ(AnalysisCache::read(eCache, lists), ReadStatus::Ok);
-    EXPECT_TRUE(QFile::encodeName(lists[4].value(0)).endsWith("/music/a\xe9/song.mp3"));
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(eCache, lists, &head), ReadStatus::Ok);
+    EXPECT_TRUE(QFile::encodeName(head.audioPath).endsWith("/music/a\xe9/song.mp3"));
+    // While the codec still names those folders.
+    EXPECT_TRUE(temp.remove());
 }
 
 // --- A recording that moves -------------------------------------------------
@@ -291,6 +308,8 @@ struct Places
     QString song;   // music/a/song.wav
     QString music;  // the folder of the recordings
     QString caches; // the cache folder
+    // Opens a recording of the song's music, as a while ago.
+    std::function<void(const QString&)> opened;
 };
 
 enum class Music { InA, InE };
@@ -305,8 +324,14 @@ struct AdoptionCase
     bool keepsCorrection;  // false: analysed into a cache of its own
     const char* cacheName; // where that one's cache is; "" for a hashed name of its own
     int songCaches;        // caches of the two afterwards
-    // Brings the original back where it was; false when it is gone for good.
-    std::function<bool(const Places&)> back;
+    // Brings the original back where it was, or finds it elsewhere; returns
+    // where it is opened again, "" when it is gone for good.
+    std::function<QString(const Places&)> back;
+    // Whether a chord is corrected ("Ab7") where the row opened it.
+    bool correctedThere = false;
+    // What the original shows opened again: its own correction "Bb7", the
+    // one made there, or "" when it is analysed afresh.
+    const char* originalShows = "Bb7";
 };
 
 std::ostream& operator<<(std::ostream& os, const AdoptionCase& c)
@@ -325,7 +350,7 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
     const CacheReading::Found first = open(song, 101);
     ASSERT_EQ(first.cachePath, cacheFile("song.tbm"));
     ASSERT_EQ(AnalysisCache::write(first.cachePath, first.audioPath, smallResult(101, "Bb7"),
-                                   c.oldCache ? withoutPrint(inA()) : inA()),
+                                   c.oldCache ? withoutPrint(inA()) : inA(), first.origin),
               AnalysisCache::WriteStatus::Written);
     // A namesake of the same music that is still there and a namesake of
     // another length that is gone: neither is this recording's.
@@ -335,10 +360,16 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
     QMap<QString, QByteArray> others = caches();
     others.remove("song.tbm");
     analysed.clear();
+    // All this a while ago: what is written from now on is newer.
+    ageCaches(3600);
 
-    const Places places{song, temp.filePath("music"), AnalysisCache::folder(saveLocation)};
+    const Places places{song, temp.filePath("music"), AnalysisCache::folder(saveLocation),
+                        [this](const QString& path) {
+                            open(path, 101);
+                            ageCaches(1800);
+                        }};
     const QString moved = c.move(places);
-    const AnalysisCache::RecordingSize& size = c.music == Music::InA ? inA() : inE();
+    const AnalysisCache::Recording& size = c.music == Music::InA ? inA() : inE();
     const float bpm = c.keepsCorrection ? 101 : 105;
     const CacheReading::Found found = open(moved, bpm, size);
     EXPECT_EQ(analysed.isEmpty(), c.keepsCorrection);
@@ -354,20 +385,28 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
     analysed.clear();
     EXPECT_EQ(open(moved, bpm, size).cachePath, found.cachePath);
     EXPECT_TRUE(analysed.isEmpty());
-    QString stored;
+    AnalysisCache::Head stored;
     ASSERT_EQ(AnalysisCache::read(found.cachePath, lists, &stored), ReadStatus::Ok);
-    EXPECT_EQ(stored, found.audioPath);
-    EXPECT_TRUE(AudioFingerprint::sameMusic(AnalysisCache::storedSize(lists).fingerprint, size.fingerprint));
+    EXPECT_EQ(stored.audioPath, found.audioPath);
+    EXPECT_TRUE(AudioFingerprint::sameMusic(stored.recording.print, size.print));
     const QMap<QString, QByteArray> after = caches();
     for (auto other = others.cbegin(); other != others.cend(); ++other)
         EXPECT_EQ(after.value(other.key()), other.value()) << "untouched: " << other.key().toStdString();
     EXPECT_EQ(after.size(), others.size() + c.songCaches);
+    if (c.correctedThere) {
+        ASSERT_EQ(
+            AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm, "Ab7"), size, found.origin),
+            AnalysisCache::WriteStatus::Written);
+    }
 
-    if (c.back(places)) {
+    const QString original = c.back(places);
+    if (!original.isEmpty()) {
         analysed.clear();
-        open(song, 101);
-        EXPECT_EQ(lists[1].value(1), "Bb7") << "the original keeps its own";
-        EXPECT_TRUE(analysed.isEmpty());
+        open(original, 101);
+        EXPECT_EQ(analysed.isEmpty(), *c.originalShows != '\0');
+        if (*c.originalShows != '\0') {
+            EXPECT_EQ(lists[1].value(1), c.originalShows) << "the original's own, or newer work of its music";
+        }
     }
 }
 
@@ -391,15 +430,40 @@ void unmount(const Places& at)
     EXPECT_TRUE(QDir().rename(at.music + "/a", at.music + "/a-away"));
 }
 
-bool mountAgain(const Places& at)
+QString mountAgain(const Places& at)
 {
     EXPECT_TRUE(QDir().rename(at.music + "/a-away", at.music + "/a"));
-    return true;
+    return at.song;
 }
 
-bool goneForGood(const Places&)
+QString goneForGood(const Places&)
 {
-    return false;
+    return QString();
+}
+
+QString stayedWhereItWas(const Places& at)
+{
+    return at.song;
+}
+
+// The song moved to music/b, and other music of its length and rate saved
+// in its place (a backing track exported again in another key).
+QString replacedAtItsPath(const Places& at)
+{
+    moveFile(at.song, at.music + "/b/song.wav");
+    EXPECT_TRUE(writeRaw(at.song, QByteArray()));
+    return at.song;
+}
+
+QString movedOriginal(const Places& at)
+{
+    return at.music + "/b/song.wav";
+}
+
+// A moved or renamed recording moved back to where it was.
+std::function<QString(const Places&)> backFrom(const char* relative)
+{
+    return [relative](const Places& at) { return moveFile(at.music + "/" + relative, at.song); };
 }
 
 // The song is gone, and another recording of its length and rate is
@@ -442,7 +506,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    Music::InA, true, "song.tbm", 1, goneForGood},
                       AdoptionCase{"copied_beside_its_original", false,
                                    [](const Places& at) { return copyFile(at.song, at.music + "/b/song.wav"); },
-                                   Music::InA, false, "", 2, [](const Places&) { return true; }},
+                                   Music::InA, false, "", 2, stayedWhereItWas},
                       AdoptionCase{"copy_opened_while_the_original_is_not_mounted", false,
                                    [](const Places& at) {
                                        const QString copy = copyFile(at.song, at.music + "/b/song.wav");
@@ -467,7 +531,43 @@ INSTANTIATE_TEST_SUITE_P(
                                    Music::InA, false, "take 2.tbm", 2, goneForGood},
                       AdoptionCase{"unprinted_cache_of_the_same_name", true,
                                    [](const Places& at) { return moveFile(at.song, at.music + "/b/song.wav"); },
-                                   Music::InA, true, "", 2, goneForGood}),
+                                   Music::InA, true, "", 2, goneForGood},
+                      AdoptionCase{"other_music_saved_at_its_path", false, replacedAtItsPath, Music::InE, false, "",
+                                   2, movedOriginal},
+                      AdoptionCase{"other_music_saved_at_its_path_over_an_unprinted_cache", true, replacedAtItsPath,
+                                   Music::InE, true, "song.tbm", 1, movedOriginal, false, ""},
+                      AdoptionCase{"renamed_corrected_and_back", false,
+                                   [](const Places& at) { return moveFile(at.song, at.music + "/a/take 2.wav"); },
+                                   Music::InA, true, "take 2.tbm", 2, backFrom("a/take 2.wav"), true, "Ab7"},
+                      AdoptionCase{"moved_corrected_and_back", false,
+                                   [](const Places& at) { return moveFile(at.song, at.music + "/b/song.wav"); },
+                                   Music::InA, true, "", 2, backFrom("b/song.wav"), true, "Ab7"},
+                      AdoptionCase{"copy_corrected_while_the_original_is_not_mounted", false,
+                                   [](const Places& at) {
+                                       const QString copy = copyFile(at.song, at.music + "/b/song.wav");
+                                       unmount(at);
+                                       return copy;
+                                   },
+                                   Music::InA, true, "", 2, mountAgain, true, "Bb7"},
+                      AdoptionCase{"renamed_moved_corrected_and_back", false,
+                                   [](const Places& at) {
+                                       at.opened(moveFile(at.song, at.music + "/a/take 2.wav"));
+                                       return moveFile(at.music + "/a/take 2.wav", at.music + "/b/take 3.wav");
+                                   },
+                                   Music::InA, true, "take 3.tbm", 3, backFrom("b/take 3.wav"), true, "Ab7"},
+                      AdoptionCase{"copy_analysed_beside_its_original_then_deleted", false,
+                                   [](const Places& at) { return copyFile(at.song, at.music + "/b/copy.wav"); },
+                                   Music::InA, false, "copy.tbm", 2,
+                                   [](const Places& at) {
+                                       EXPECT_TRUE(QFile::remove(at.music + "/b/copy.wav"));
+                                       return at.song;
+                                   }},
+                      AdoptionCase{"corrected_at_another_mount_point", false,
+                                   [](const Places& at) {
+                                       unmount(at);
+                                       return at.music + "/a-away/song.wav";
+                                   },
+                                   Music::InA, true, "", 2, mountAgain, true, "Ab7"}),
     RowName());
 
 TEST_F(CacheIdentity, AmongCachesOfItsMusicWhoseRecordingIsGoneOneOfTheSameNameThenTheNewestIsCopied)
@@ -504,6 +604,68 @@ TEST_F(CacheIdentity, AmongCachesOfItsMusicWhoseRecordingIsGoneOneOfTheSameNameT
         EXPECT_EQ(after.value(orphan.key()), orphan.value())
             << "copied, not taken: " << orphan.key().toStdString();
     EXPECT_EQ(after.size(), before.size() + 2);
+}
+
+TEST_F(CacheIdentity, WhenEachOwnNameHoldsOtherMusicOnceAtItsPathTheOldestMakesRoom)
+{
+    // The backing track exported again and again under one name, in four
+    // keys: each of the first three has one of its names.
+    const QString take = music("a/take.wav");
+    const QString names[] = {cacheFile("take.tbm"), ownFile(take), ownFile(take, AnalysisCache::fullHashDigits)};
+    const int ages[] = {600, 3600, 60};
+    for (int i = 0; i < 3; ++i) {
+        const AnalysisCache::Recording key = cache_test::recordingOf(cache_test::backingTrack(2 * i, 132300));
+        ASSERT_EQ(AnalysisCache::write(names[i], take, smallResult(float(110 + i)), key),
+                  AnalysisCache::WriteStatus::Written);
+        QFile file(names[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-ages[i]), QFileDevice::FileModificationTime));
+    }
+    const CacheReading::Found found = open(take, 120, inE());
+    EXPECT_EQ(found.cachePath, names[1]) << "the oldest";
+    EXPECT_EQ(found.status, ReadStatus::Invalid);
+    analysed.clear();
+    EXPECT_EQ(open(take, 120, inE()).cachePath, names[1]);
+    EXPECT_TRUE(analysed.isEmpty()) << "its analysis is kept";
+}
+
+TEST_F(CacheIdentity, TheScanReadsInFullOnlyTheCacheItTakesAndTheNextWhenThatFails)
+{
+    // Twenty caches of the music of a two-hour recording whose recordings
+    // are gone, each longer than a glance reads; the newest damaged at its
+    // end, where only a full read sees it.
+    const AnalysisCache::Recording twoHours{7200 * 44100, 44100, inA().print};
+    AnalysisResult result = smallResult(0);
+    result.beats.clear();
+    result.chordVec.clear();
+    for (int i = 0; i <= 14400; ++i)
+        result.beats.append(float(i) * 22050.0f + float(i % 7));
+    result.chordVec.fill(QStringLiteral("Am"), 14400);
+    for (int i = 0; i < 20; ++i) {
+        result.bpm = float(100 + i);
+        const QString cachePath = cacheFile(QStringLiteral("take %1.tbm").arg(i));
+        ASSERT_EQ(AnalysisCache::write(cachePath, gone(QStringLiteral("take %1.wav").arg(i)), result, twoHours),
+                  AnalysisCache::WriteStatus::Written);
+        QFile file(cachePath);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(i - 60), QFileDevice::FileModificationTime));
+    }
+    QByteArray newest = readAll(cacheFile("take 19.tbm"));
+    ASSERT_GT(newest.size(), 3 * AnalysisCache::maxHeadBytes + 1) << "longer than a glance reads";
+    newest[newest.size() - 10] = newest.at(newest.size() - 10) == 'A' ? 'B' : 'A';
+    ASSERT_TRUE(writeRaw(cacheFile("take 19.tbm"), newest));
+    const qint64 fileBytes = newest.size();
+    const cache_test::ProcessCost cost;
+    if (!cost.available())
+        GTEST_SKIP() << "the kernel counts no reads here";
+
+    const CacheReading::Found found = CacheReading::claim(saveLocation, music("b/song.wav"), twoHours, lists);
+    EXPECT_EQ(found.status, ReadStatus::Ok);
+    EXPECT_EQ(lists[3].value(0), "118") << "the newest that reads whole";
+    // A glance at each, the two newest read whole, and the copy's check.
+    EXPECT_LT(cost.bytesRead(), 20 * (3 * AnalysisCache::maxHeadBytes + 1) + 4 * fileBytes);
 }
 
 // --- What else the cache folder may hold --------------------------------------
@@ -615,6 +777,107 @@ INSTANTIATE_TEST_SUITE_P(
                                  "song.tbm"}),
     RowName());
 
+// --- Crafted caches -----------------------------------------------------------
+
+// Put into the cache folder: crafted caches of some 21 KB, each with the
+// recording's own head (its path, length, rate and print) and four million
+// beats, or sparse gigabytes without a line feed.
+struct CraftedCase
+{
+    const char* name;
+    std::function<void(const QString& caches, const QByteArray& crafted, const QByteArray& head)> put;
+    ReadStatus status; // of the recording's first own name, analysed into
+};
+
+std::ostream& operator<<(std::ostream& os, const CraftedCase& c)
+{
+    return os << c.name;
+}
+
+class CraftedCaches : public CacheIdentity, public ::testing::WithParamInterface<CraftedCase>
+{
+protected:
+    // Each file's size and age: the sparse ones are not read whole.
+    QMap<QString, QString> folderState() const
+    {
+        QMap<QString, QString> state;
+        const QDir dir(AnalysisCache::folder(saveLocation));
+        for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden))
+            state.insert(
+                entry.fileName(),
+                QStringLiteral("%1 bytes, %2").arg(entry.size()).arg(entry.lastModified().toMSecsSinceEpoch()));
+        return state;
+    }
+};
+
+TEST_P(CraftedCaches, CostAGlanceEachAndLoseNothing)
+{
+    const QString song = music("a/song.wav");
+    const QString folder = AnalysisCache::folder(saveLocation);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString recording = QFileInfo(song).canonicalFilePath();
+    const QByteArray plain = AnalysisCache::plainText(recording, smallResult(100), inA());
+    GetParam().put(folder, cache_test::craftedCache(recording, inA()), plain.left(plain.indexOf("beats: ") + 7));
+    QMap<QString, QString> before = folderState();
+    const cache_test::ProcessCost cost;
+    if (!cost.available())
+        GTEST_SKIP() << "the kernel counts no reads or peak memory here";
+
+    const CacheReading::Found found = open(song, 101);
+    EXPECT_EQ(found.status, GetParam().status);
+    EXPECT_EQ(analysed, QStringList{song}) << "nothing crafted is taken";
+    EXPECT_EQ(found.cachePath, cacheFile("song.tbm"));
+    // As lists, four million beats take a gigabyte; a sparse file's line
+    // is read up to 22 MB by a reader that does not stop.
+    EXPECT_LT(cost.peakGrowth(), 64 << 20);
+    EXPECT_LT(cost.bytesRead(), 4 << 20);
+
+    const cache_test::ProcessCost startUp;
+    EXPECT_EQ(AnalysisCache::encryptPlainFiles(folder), 0);
+    EXPECT_LT(startUp.peakGrowth(), 64 << 20);
+    EXPECT_LT(startUp.bytesRead(), 4 << 20);
+
+    analysed.clear();
+    EXPECT_EQ(open(song, 101).cachePath, found.cachePath);
+    EXPECT_TRUE(analysed.isEmpty()) << "its analysis is kept";
+    QMap<QString, QString> after = folderState();
+    after.remove("song.tbm");
+    before.remove("song.tbm");
+    EXPECT_EQ(after, before) << "every other file as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CraftedCaches,
+    ::testing::Values(
+        CraftedCase{"at_its_own_name",
+                    [](const QString& caches, const QByteArray& crafted, const QByteArray&) {
+                        EXPECT_TRUE(writeRaw(caches + "/song.tbm", crafted));
+                    },
+                    ReadStatus::Invalid},
+        CraftedCase{"eight_copies_elsewhere",
+                    [](const QString& caches, const QByteArray& crafted, const QByteArray&) {
+                        for (int i = 0; i < 8; ++i)
+                            EXPECT_TRUE(writeRaw(caches + QStringLiteral("/copy %1.tbm").arg(i), crafted));
+                    },
+                    ReadStatus::Missing},
+        CraftedCase{"at_its_own_name_and_eight_copies_elsewhere",
+                    [](const QString& caches, const QByteArray& crafted, const QByteArray&) {
+                        EXPECT_TRUE(writeRaw(caches + "/song.tbm", crafted));
+                        for (int i = 0; i < 8; ++i)
+                            EXPECT_TRUE(writeRaw(caches + QStringLiteral("/copy %1.tbm").arg(i), crafted));
+                    },
+                    ReadStatus::Invalid},
+        CraftedCase{"sparse_gigabytes_without_a_line_feed",
+                    [](const QString& caches, const QByteArray&, const QByteArray& head) {
+                        for (int i = 0; i < 8; ++i)
+                            EXPECT_TRUE(cache_test::makeSparse(caches + QStringLiteral("/zeros %1.tbm").arg(i),
+                                                               QByteArray(), qint64(1) << 30));
+                        EXPECT_TRUE(cache_test::makeSparse(caches + "/its head.tbm", head, qint64(1) << 30));
+                        EXPECT_TRUE(cache_test::makeSparse(caches + "/song.tbm", head, qint64(1) << 30));
+                    },
+                    ReadStatus::Invalid}),
+    RowName());
+
 // --- Names up to the file-name limit --------------------------------------
 
 class LongNames : public CacheIdentity, public ::testing::WithParamInterface<LongName>
@@ -638,6 +901,8 @@ TEST_P(LongNames, ARecordingAndItsNamesakeEachKeepACache)
     EXPECT_TRUE(analysed.isEmpty()) << analysed.join(", ").toStdString();
     for (const QString& cache : caches().keys())
         EXPECT_LE(QFile::encodeName(cache).size(), AnalysisCache::maxFileNameBytes);
+    // While the codec still names the files.
+    EXPECT_TRUE(temp.remove());
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LongNames, ::testing::ValuesIn(longFileNames()), RowName());

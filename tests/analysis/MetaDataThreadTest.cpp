@@ -163,9 +163,10 @@ TEST_F(AnalysisThread, RunFillsTheModelWritesTheCacheAndSignalsInOrder)
     EXPECT_EQ(log.selection, model.chordVecDetected);
 
     AnalysisCache::Lists lists;
-    ASSERT_EQ(AnalysisCache::read(cachePath(), lists), AnalysisCache::ReadStatus::Ok);
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(cachePath(), lists, &head), AnalysisCache::ReadStatus::Ok);
     EXPECT_EQ(lists[1], model.chordVec);
-    EXPECT_EQ(lists[4].value(0), "/music/song.wav");
+    EXPECT_EQ(head.audioPath, "/music/song.wav");
 }
 
 TEST_F(AnalysisThread, CacheLoadSignalsOnceEachInOrder)
@@ -181,13 +182,16 @@ TEST_F(AnalysisThread, CacheLoadSignalsOnceEachInOrder)
 }
 
 // recalculateChords: a new selection, the same samples again, start; the
-// cache path stays that of the loaded recording.
+// cache path stays that of the loaded recording, and its line that of the
+// cache (here one that came over from the recording's earlier name).
 TEST_F(AnalysisThread, ReanalysisAfterACacheLoadReplacesModelAndCache)
 {
     const AnalysisResult stored = storedResult();
-    ASSERT_EQ(AnalysisCache::write(cachePath(), "/music/song.wav", stored), AnalysisCache::WriteStatus::Written);
+    const QByteArray origin = AnalysisCache::originOf(QStringLiteral("/music/take 2.wav"));
+    ASSERT_EQ(AnalysisCache::write(cachePath(), "/music/song.wav", stored, {}, origin),
+              AnalysisCache::WriteStatus::Written);
     thread.resetManualEntry();
-    thread.setFileName(cachePath(), "/music/song.wav");
+    thread.setFileName(cachePath(), "/music/song.wav", {}, origin);
     ASSERT_TRUE(loadCache());
     log.events.clear();
 
@@ -208,8 +212,10 @@ TEST_F(AnalysisThread, ReanalysisAfterACacheLoadReplacesModelAndCache)
     EXPECT_EQ(thread.metaData->chordVecDetected.first(), QStringLiteral("Am"));
     EXPECT_EQ(thread.metaData->chordVecDetected.count(QString()), thread.metaData->chordVecDetected.size() - 1);
     AnalysisCache::Lists lists;
-    ASSERT_EQ(AnalysisCache::read(cachePath(), lists), AnalysisCache::ReadStatus::Ok);
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::read(cachePath(), lists, &head), AnalysisCache::ReadStatus::Ok);
     EXPECT_EQ(lists[1], thread.metaData->chordVec);
+    EXPECT_EQ(head.origin, origin) << "it continues the same work";
 }
 
 TEST_F(AnalysisThread, ASecondRunOfTheSameRecordingGivesTheSameResult)

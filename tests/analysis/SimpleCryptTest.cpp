@@ -110,6 +110,18 @@ TEST(SimpleCrypt, CompressesOnlyWhenThatIsShorter)
     }
 }
 
+TEST(SimpleCrypt, RestoresNoMoreThanAskedFor)
+{
+    // Compressed, the stored length tells; stored as it is, the data's own.
+    for (const QByteArray& plain : {longCacheText().toUtf8(), randomBytes(4000)}) {
+        SimpleCrypt crypt(key);
+        const QByteArray scrambled = crypt.encryptToByteArray(plain);
+        EXPECT_EQ(crypt.decryptToByteArray(scrambled, plain.size()), plain);
+        EXPECT_TRUE(crypt.decryptToByteArray(scrambled, plain.size() - 1).isEmpty());
+        EXPECT_EQ(crypt.lastError(), SimpleCrypt::ErrorTooLong);
+    }
+}
+
 TEST(SimpleCrypt, PlainCacheLineIsNotACypherText)
 {
     SimpleCrypt crypt(key);

@@ -1,14 +1,17 @@
 // The analysis cache reader over any first line, with the model load it
 // feeds, the glance at its recording, the hand-over to another path (moved
 // as it stands, or copied for a recording of known size and print) and
-// the start-up conversion: a file reads the same before and after it, and
-// a cache read as usable loads into the model.
+// the start-up conversion: a file reads the same before and after it (a
+// hand-over keeps its origin too), a cache read as usable loads into the
+// model, one read for a recording holds no more than it can, and the
+// glance reads no more than the longest head takes.
 #include "AnalysisCache.h"
 #include "AudioFingerprint.h"
 #include "FuzzSupport.h"
 #include "MetaData.h"
 #include "SimpleCrypt.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -37,8 +40,8 @@ QByteArray plainText(const std::uint8_t* data, size_t size)
     return cypher.size() >= 3 && crypt.lastError() == SimpleCrypt::ErrorNoError ? restored : line;
 }
 
-// A recording a cache is copied for: its size and a print.
-AnalysisCache::RecordingSize copiedFor()
+// A recording a cache is copied for: its length, rate and a print.
+AnalysisCache::Recording copiedFor()
 {
     QByteArray print(AudioFingerprint::bytes, Qt::Uninitialized);
     for (int i = 0; i < print.size(); ++i)
@@ -59,10 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     const QString path = fuzz::writeInput("song.tbm", data, size);
 
     AnalysisCache::Lists before;
-    const AnalysisCache::ReadStatus status = AnalysisCache::read(path, before);
+    AnalysisCache::Head headBefore;
+    const AnalysisCache::ReadStatus status = AnalysisCache::read(path, before, &headBefore);
     if (status == AnalysisCache::ReadStatus::Ok) {
         QString why;
-        const bool fits = AnalysisCache::fits(before, {132300, 44100}, &why);
+        const bool fits = AnalysisCache::fits(before, headBefore, {132300, 44100}, &why);
         fuzz::require(fits == why.isEmpty(), "a cache that does not fit says why");
         MetaData model;
         fuzz::require(model.setMetaDataFromFile(before.data()), "a cache read as usable loads");
@@ -73,60 +77,94 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     // recording finds what the whole read finds. (Where the label's text
     // comes earlier too, it may read short: it is only a first filter.)
     const QByteArray plain = plainText(data, size);
-    AnalysisCache::Owner glance;
+    AnalysisCache::Head glance;
     if (status == AnalysisCache::ReadStatus::Ok && plain.count("beats:") == 1 && plain.contains("\rbeats: ")) {
-        fuzz::require(AnalysisCache::readOwner(path, glance), "the glance reads a usable cache");
-        fuzz::require(glance.audioPath == before[4].value(0), "the glance finds the stored path");
-        const AnalysisCache::RecordingSize stored = AnalysisCache::storedSize(before);
-        fuzz::require(glance.size.frames == stored.frames && glance.size.sampleRateHz == stored.sampleRateHz,
+        fuzz::require(AnalysisCache::glance(path, glance), "the glance reads a usable cache");
+        fuzz::require(glance.audioPath == headBefore.audioPath, "the glance finds the stored path");
+        const AnalysisCache::Recording& stored = headBefore.recording;
+        fuzz::require(glance.recording.frames == stored.frames
+                          && glance.recording.sampleRateHz == stored.sampleRateHz,
                       "the glance finds the stored size");
-        fuzz::require(glance.size.fingerprint == stored.fingerprint, "the glance finds the stored print");
+        fuzz::require(glance.recording.print == stored.print, "the glance finds the stored print");
+        fuzz::require(glance.origin == headBefore.origin, "the glance finds the stored origin");
     } else {
-        AnalysisCache::readOwner(path, glance);
+        AnalysisCache::glance(path, glance);
     }
 
-    // A cache handed over to another path reads the same but for the path.
+    // Read for a recording of three seconds, it holds no more than such a
+    // recording can; the glance looks at no more than the longest head.
+    AnalysisCache::Lists bounded;
+    if (AnalysisCache::read(path, bounded, nullptr, 132300) == AnalysisCache::ReadStatus::Ok) {
+        const qint64 most = AnalysisCache::maxBeats(132300);
+        fuzz::require(bounded[0].size() <= most && bounded[1].size() <= most && bounded[2].size() <= most,
+                      "a cache read for a recording holds no more than it can");
+    }
+    {
+        QBuffer file;
+        file.setData(reinterpret_cast<const char*>(data), int(size));
+        file.open(QIODevice::ReadOnly);
+        qint64 restored = 0;
+        AnalysisCache::Head head;
+        AnalysisCache::glance(file, head, &restored);
+        fuzz::require(file.pos() <= 3 * AnalysisCache::maxHeadBytes + 1
+                          && restored <= AnalysisCache::maxHeadBytes + 8 + 2048,
+                      "the glance reads no more than the longest head takes");
+    }
+
+    // A cache handed over to another path reads the same but for the path;
+    // it keeps its line.
     if (status == AnalysisCache::ReadStatus::Ok) {
         const QString moved = fuzz::folder().filePath(QStringLiteral("moved.tbm"));
         fuzz::require(AnalysisCache::moveTo(path, moved, QStringLiteral("/Music/b/take.mp3"))
                           == AnalysisCache::WriteStatus::Written,
                       "a usable cache can be handed over");
         AnalysisCache::Lists after;
-        fuzz::require(AnalysisCache::read(moved, after) == status, "a handed-over cache reads as before");
-        fuzz::require(after[4] == QVector<QString>{QStringLiteral("/Music/b/take.mp3")}, "under its new path");
-        after[4] = before[4];
-        fuzz::require(after == before, "with the same lists");
+        AnalysisCache::Head headAfter;
+        fuzz::require(AnalysisCache::read(moved, after, &headAfter) == status,
+                      "a handed-over cache reads as before");
+        fuzz::require(headAfter.audioPath == QStringLiteral("/Music/b/take.mp3"), "under its new path");
+        fuzz::require(after == before && headAfter.recording.frames == headBefore.recording.frames
+                          && headAfter.recording.sampleRateHz == headBefore.recording.sampleRateHz
+                          && headAfter.recording.print == headBefore.recording.print
+                          && headAfter.origin == headBefore.origin,
+                      "with the same lists, records and origin");
         QFile::remove(moved);
         fuzz::writeInput("song.tbm", data, size);
 
         // Copied for a recording: under its path, size and print, with the
         // same model, and the source as it was.
         const QString copied = fuzz::folder().filePath(QStringLiteral("copied.tbm"));
-        const AnalysisCache::RecordingSize recording = copiedFor();
+        const AnalysisCache::Recording recording = copiedFor();
         fuzz::require(AnalysisCache::copyTo(path, copied, QStringLiteral("/Music/c/copy.mp3"), recording)
                           == AnalysisCache::WriteStatus::Written,
                       "a usable cache can be copied");
         fuzz::require(readAll(path) == QByteArray(reinterpret_cast<const char*>(data), int(size)),
                       "the copy's source stays as it was");
         AnalysisCache::Lists copy;
-        fuzz::require(AnalysisCache::read(copied, copy) == status, "a copied cache reads as before");
-        const AnalysisCache::RecordingSize copySize = AnalysisCache::storedSize(copy);
-        fuzz::require(copy[4] == QVector<QString>{QStringLiteral("/Music/c/copy.mp3")}
-                          && copySize.frames == recording.frames && copySize.sampleRateHz == recording.sampleRateHz
-                          && copySize.fingerprint == recording.fingerprint,
-                      "under the recording's path, size and print");
-        for (int i = 0; i < 4; ++i)
-            fuzz::require(copy[size_t(i)] == before[size_t(i)], "with the same model");
-        AnalysisCache::Owner copyGlance;
-        fuzz::require(AnalysisCache::readOwner(copied, copyGlance) && copyGlance.audioPath == copy[4].value(0)
-                          && copyGlance.size.fingerprint == recording.fingerprint,
+        AnalysisCache::Head copyHead;
+        fuzz::require(AnalysisCache::read(copied, copy, &copyHead) == status, "a copied cache reads as before");
+        const AnalysisCache::Recording& copyRecording = copyHead.recording;
+        fuzz::require(
+            copyHead.audioPath == QStringLiteral("/Music/c/copy.mp3") && copyRecording.frames == recording.frames
+                && copyRecording.sampleRateHz == recording.sampleRateHz && copyRecording.print == recording.print,
+            "under the recording's path, size and print");
+        fuzz::require(copy == before && copyHead.origin == headBefore.origin, "with the same model and origin");
+        AnalysisCache::Head copyGlance;
+        fuzz::require(AnalysisCache::glance(copied, copyGlance) && copyGlance.audioPath == copyHead.audioPath
+                          && copyGlance.recording.print == recording.print,
                       "the glance at a copy finds its recording");
         QFile::remove(copied);
     }
 
     AnalysisCache::encryptPlainFiles(fuzz::folder().path());
     AnalysisCache::Lists after;
-    fuzz::require(AnalysisCache::read(path, after) == status, "the same status after conversion");
-    fuzz::require(after == before, "the same lists after conversion");
+    AnalysisCache::Head headAfter;
+    fuzz::require(AnalysisCache::read(path, after, &headAfter) == status, "the same status after conversion");
+    fuzz::require(after == before && headAfter.audioPath == headBefore.audioPath
+                      && headAfter.recording.frames == headBefore.recording.frames
+                      && headAfter.recording.sampleRateHz == headBefore.recording.sampleRateHz
+                      && headAfter.recording.print == headBefore.recording.print
+                      && headAfter.origin == headBefore.origin,
+                  "the same lists and head after conversion");
     return 0;
 }

@@ -122,6 +122,9 @@ bool cacheSeeds()
         AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), result(6), {132300, 44100, print});
     QByteArray zeros = sized;
     zeros.replace("frames 132300", "frames 0132300");
+    // As builds before the origin wrote it.
+    QByteArray unlined = printed;
+    unlined.remove(unlined.indexOf("\rorigin "), 8 + 40);
     return put("analysis_cache", "plain.tbm", plain) && put("analysis_cache", "scrambled.tbm", scrambled(plain))
         && put("analysis_cache", "compressed.tbm", scrambled(longPlain))
         && put("analysis_cache", "nul.tbm", QByteArray(plain).insert(20, '\0'))
@@ -131,6 +134,7 @@ bool cacheSeeds()
         && put("analysis_cache", "printed.tbm", scrambled(printed))
         && put("analysis_cache", "printed-plain.tbm", printed)
         && put("analysis_cache", "leading-zeros.tbm", scrambled(zeros))
+        && put("analysis_cache", "before-origins.tbm", scrambled(unlined))
         && put("analysis_cache", "scrambled-before-plain.tbm", scrambled(printed) + sized)
         && put("analysis_cache", "empty.tbm", {});
 }

@@ -1,0 +1,35 @@
+// The names of the analysis cache files: one folder below the save
+// location, a first name from the recording's file name, and names of a
+// recording's own, from a hash of its path, for when another recording of
+// that name holds the first.
+#pragma once
+
+#include <QString>
+
+namespace AnalysisCache {
+
+// saveLocation + "/metadata".
+QString folder(const QString& saveLocation);
+
+// The longest file name, in bytes, the file systems the folder may lie on
+// take.
+constexpr int maxFileNameBytes = 255;
+
+// The first cache file a recording may have: the file name up to its last
+// "." plus ".tbm" (a name without a dot gets ".tbm" appended). Recordings
+// with the same name elsewhere, or with another extension, name the same
+// file; the first one analysed keeps it. Null when that name would be
+// longer than maxFileNameBytes: such a recording has only the names below.
+QString filePath(const QString& cacheFolder, const QString& audioPath);
+
+// The file of a recording whose first name is taken by another one: the
+// same name plus "-" and the first hexDigits hex digits of the SHA-1 of the
+// full path's bytes. A name too long for that is cut short (between two
+// characters) so that the file name stays within maxFileNameBytes; the
+// digits tell such names apart. 8 digits make the usual name; all 40 the
+// name of a recording whose 8 digits another one already has.
+constexpr int shortHashDigits = 8;
+constexpr int fullHashDigits = 40;
+QString ownFilePath(const QString& cacheFolder, const QString& audioPath, int hexDigits = shortHashDigits);
+
+} // namespace AnalysisCache

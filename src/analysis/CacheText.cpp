@@ -1,0 +1,337 @@
+#include "CacheText.h"
+
+#include "AudioFingerprint.h"
+#include "SimpleCrypt.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <algorithm>
+#include <limits>
+
+namespace AnalysisCache {
+
+namespace {
+
+const QByteArray beatsLabel = QByteArrayLiteral("beats");
+const QByteArray fileNameLabel = QByteArrayLiteral("fileName: ");
+const QByteArray framesLabel = QByteArrayLiteral("frames");
+const QByteArray rateLabel = QByteArrayLiteral("rate");
+const QByteArray sizeStartText = '\r' + framesLabel + ' ';
+const QByteArray printStartText = QByteArrayLiteral("\rfingerprint ");
+// The print record, "\r" first: its label and the print in hex.
+const int printRecordBytes = printStartText.size() + 2 * AudioFingerprint::bytes;
+const QByteArray originStartText = QByteArrayLiteral("\rorigin ");
+constexpr int originBytes = 20; // a SHA-1
+const int originRecordBytes = originStartText.size() + 2 * originBytes;
+constexpr int labelCount = 4;
+// Where the head ends in the first bytes of a text, unless the path itself
+// holds it.
+const QByteArray headEndText = QByteArrayLiteral("\rbeats: ");
+// The densest beat grid: one beat per analysis hop, which is at least this
+// long (below 30 kHz; 512 and 1024 frames above).
+constexpr qint64 shortestHopFrames = 256;
+// No list entry is longer: a beat's number has at most 12 characters
+// ("-1.23457e+06"), a chord's name 7.
+constexpr qint64 maxEntryBytes = 16;
+
+bool allDigits(const QByteArray& text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// "frames N rate R" (after its "\r"); false for anything else.
+bool parseSize(const QByteArray& record, Recording& recording)
+{
+    const QList<QByteArray> words = record.split(' ');
+    if (words.size() != 4 || words.at(0) != framesLabel || words.at(2) != rateLabel || !allDigits(words.at(1))
+        || !allDigits(words.at(3)) || words.at(3).size() > 9)
+        return false;
+    recording.frames = words.at(1).toLongLong();
+    recording.sampleRateHz = words.at(3).toInt();
+    return true;
+}
+
+// Upper-case hex of `bytes` bytes: the bytes; empty for anything else.
+QByteArray parseHex(const QByteArray& hex, int bytes)
+{
+    if (hex.size() != 2 * bytes)
+        return QByteArray();
+    for (char c : hex) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
+            return QByteArray();
+    }
+    return QByteArray::fromHex(hex);
+}
+
+QByteArray sha1(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
+// Where the beats label starts in a plain line, whose four labels are its
+// last four colons (a path may hold colons, blanks or the word "beats";
+// nothing after the beats label does); -1 when the line has no such
+// labels. beatsColon receives the beats label's colon.
+int beatsLabelStart(const QByteArray& plainLine, int& beatsColon)
+{
+    beatsColon = plainLine.size();
+    for (int found = 0; found < labelCount; ++found) {
+        if (beatsColon == 0)
+            return -1;
+        beatsColon = plainLine.lastIndexOf(':', beatsColon - 1);
+        if (beatsColon < 0)
+            return -1;
+    }
+    const int labelStart = beatsColon - beatsLabel.size();
+    if (labelStart < 0 || plainLine.mid(labelStart, beatsLabel.size()) != beatsLabel)
+        return -1;
+    return labelStart;
+}
+
+// The head of a plain line, or -1 when it is none or longer than any.
+int headEnd(const QByteArray& plainLine, int& beatsColon)
+{
+    const int labelStart = beatsLabelStart(plainLine, beatsColon);
+    return labelStart > maxHeadBytes ? -1 : labelStart;
+}
+
+// The head before the beats label, and the bytes of its print and size
+// records as they stand ("\r" first): a hand-over keeps them, so the head
+// reads the same after it.
+struct StoredHead
+{
+    Head head;
+    QByteArray records;
+};
+
+// The record `start` + `bytes` bytes in hex ending at `end` of fileName:
+// the bytes, empty when it is not there.
+QByteArray recordBefore(const QByteArray& fileName, int end, const QByteArray& start, int bytes)
+{
+    const int recordStart = end - int(start.size()) - 2 * bytes;
+    if (recordStart < 0 || fileName.mid(recordStart, start.size()) != start)
+        return QByteArray();
+    return parseHex(fileName.mid(recordStart + start.size(), 2 * bytes), bytes);
+}
+
+StoredHead headOf(const QByteArray& plainLine, int labelStart)
+{
+    StoredHead stored;
+    QByteArray fileName = plainLine.left(labelStart);
+    if (fileName.endsWith('\r'))
+        fileName.chop(1);
+    int recordsStart = fileName.size();
+    const int sizeStart = fileName.lastIndexOf(sizeStartText);
+    Recording& recording = stored.head.recording;
+    if (sizeStart >= 0 && parseSize(fileName.mid(sizeStart + 1), recording)) {
+        recordsStart = sizeStart;
+        // A print only ever stands right before the size.
+        recording.print = recordBefore(fileName, sizeStart, printStartText, AudioFingerprint::bytes);
+        if (!recording.print.isEmpty())
+            recordsStart -= printRecordBytes;
+    }
+    stored.records = fileName.mid(recordsStart);
+    // The origin only ever stands right before those.
+    stored.head.origin = recordBefore(fileName, recordsStart, originStartText, originBytes);
+    if (!stored.head.origin.isEmpty())
+        recordsStart -= originRecordBytes;
+    fileName.truncate(recordsStart);
+    if (fileName.startsWith(fileNameLabel))
+        fileName.remove(0, fileNameLabel.size());
+    // Written before origins: its analysis was made for the path it stores.
+    if (stored.head.origin.isEmpty())
+        stored.head.origin = sha1(fileName);
+    stored.head.audioPath = QFile::decodeName(fileName);
+    return stored;
+}
+
+// The print and size records as the writer makes them, "\r" first.
+QByteArray recordsText(const Recording& recording)
+{
+    QByteArray records;
+    if (!recording.known())
+        return records;
+    if (recording.print.size() == AudioFingerprint::bytes)
+        records += printStartText + recording.print.toHex().toUpper();
+    return records + sizeStartText + QByteArray::number(recording.frames) + ' ' + rateLabel + ' '
+        + QByteArray::number(recording.sampleRateHz);
+}
+
+QByteArray originText(const QByteArray& origin)
+{
+    return originStartText + origin.toHex().toUpper();
+}
+
+// The records before the beats label, without the "\r" that ends them.
+QByteArray headText(const QString& audioPath, const QByteArray& records)
+{
+    // The name's own bytes: one that is no UTF-8 would not come back.
+    return fileNameLabel + QFile::encodeName(audioPath) + records;
+}
+
+} // namespace
+
+qint64 maxBeats(qint64 frames)
+{
+    return 2 * (std::max<qint64>(frames, 0) / shortestHopFrames) + 128;
+}
+
+qint64 maxTextBytes(qint64 frames)
+{
+    // Each list's entries with their blanks, the labels and the tempo.
+    return maxHeadBytes + 3 * maxBeats(frames) * (maxEntryBytes + 1) + 128;
+}
+
+qint64 boundingFrames(const Recording& stored, qint64 recordingFrames)
+{
+    const qint64 none = std::numeric_limits<qint64>::max();
+    const qint64 frames =
+        std::min(stored.frames > 0 ? stored.frames : none, recordingFrames > 0 ? recordingFrames : none);
+    return frames == none ? 0 : frames;
+}
+
+QByteArray originOf(const QString& audioPath)
+{
+    return sha1(QFile::encodeName(audioPath));
+}
+
+Recording recordingOf(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz)
+{
+    return {frames, sampleRateHz, AudioFingerprint::of(left, right, frames, stereo)};
+}
+
+QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording,
+                     const QByteArray& origin)
+{
+    const QLatin1Char space(' ');
+    QString text = QStringLiteral("\rbeats: ");
+    for (float beat : result.beats)
+        text += QString::number(beat, 'g', 6) + space;
+    text += QStringLiteral("\rchordVec1: ");
+    for (const QString& chord : result.chordVec) {
+        if (chord != QLatin1String(" "))
+            text += chord + space;
+    }
+    text += QStringLiteral("\rchordVecDetected1: ");
+    for (const QString& chord : result.chordVecDetected) {
+        if (chord != QLatin1String(" ") && chord != QLatin1String("-"))
+            text += chord + space;
+    }
+    text += QStringLiteral("\rtempo: ") + QString::number(result.bpm, 'g', 6);
+    const QByteArray line = origin.size() == originBytes ? origin : originOf(audioPath);
+    return headText(audioPath, originText(line) + recordsText(recording)) + text.toUtf8();
+}
+
+Parsed parse(const QByteArray& plainLine, Lists& lists, Head& head, qint64 recordingFrames)
+{
+    for (auto& list : lists)
+        list.clear();
+    head = Head();
+
+    int beatsColon = 0;
+    const int labelStart = headEnd(plainLine, beatsColon);
+    if (labelStart < 0)
+        return Parsed::NoCache;
+    StoredHead stored = headOf(plainLine, labelStart);
+
+    // Counted before they are split: a crafted text of millions of entries
+    // would take a gigabyte as lists. Every entry ends in a blank; the
+    // labels add four.
+    const qint64 frames = boundingFrames(stored.head.recording, recordingFrames);
+    const qint64 most = maxBeats(frames);
+    // A line feed may end it.
+    if (frames > 0 && plainLine.size() > maxTextBytes(frames) + 1)
+        return Parsed::TooMany;
+    auto tooMany = [frames, most](qint64 entries) { return frames > 0 && entries > most; };
+    const qint64 blanks = std::count(plainLine.constBegin() + beatsColon, plainLine.constEnd(), ' ');
+    if (frames > 0 && blanks - 4 > 3 * most)
+        return Parsed::TooMany;
+
+    const QList<QByteArray> tokens = plainLine.mid(beatsColon).split(' ');
+    QVector<int> labels;
+    for (int i = 0; i < tokens.size(); ++i) {
+        if (tokens.at(i).contains(':')) {
+            if (!tokens.at(i).endsWith(':'))
+                return Parsed::NoCache;
+            labels.append(i);
+        }
+    }
+    // Two colons in one token leave fewer labels; the tempo must follow.
+    if (labels.size() != labelCount || labels.last() >= tokens.size() - 1)
+        return Parsed::NoCache;
+    if (tooMany(labels.at(1) - 1) || tooMany(labels.at(2) - labels.at(1) - 1)
+        || tooMany(labels.at(3) - labels.at(2) - 1))
+        return Parsed::TooMany;
+
+    auto collect = [&tokens](int from, int to, QVector<QString>& list) {
+        for (int i = from; i < to; ++i)
+            list.append(QString::fromUtf8(tokens.at(i)));
+    };
+    collect(1, labels.at(1), lists[0]);
+    collect(labels.at(1) + 1, labels.at(2), lists[1]);
+    collect(labels.at(2) + 1, labels.at(3), lists[2]);
+    lists[3].append(QString::fromUtf8(tokens.last()));
+    head = std::move(stored.head);
+    return Parsed::Cache;
+}
+
+LineContent lineContent(const QByteArray& line, qint64 maxTextBytes)
+{
+    const int most = int(std::min<qint64>(maxTextBytes, SimpleCrypt::maxPlainBytes));
+    // Every label holds a colon, base64 none: a line holding one is plain
+    // text, whatever the cipher might make of its letters. So a glance at
+    // its start knows what the whole line is, and a scrambled head before
+    // a plain text cannot name another recording to it than to the read.
+    if (line.contains(':')) {
+        // A line feed may end it.
+        if (maxTextBytes < SimpleCrypt::maxPlainBytes && line.size() > qint64(most) + 1)
+            return {QByteArray(), false, SimpleCrypt::ErrorNoError, true};
+        return {line, false, SimpleCrypt::ErrorNoError};
+    }
+    SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    const QByteArray cypher = QByteArray::fromBase64(line);
+    const QByteArray restored =
+        crypt.decryptToByteArray(cypher, maxTextBytes < SimpleCrypt::maxPlainBytes ? most + 1 : -1);
+    if (cypher.size() >= 3 && crypt.lastError() == SimpleCrypt::ErrorTooLong)
+        return {QByteArray(), true, SimpleCrypt::ErrorTooLong, true};
+    // Fewer than three bytes are no scrambled text, whatever the cipher's
+    // error code says; the line itself is then as good (as bad) a cache.
+    if (cypher.size() >= 3 && crypt.lastError() == SimpleCrypt::ErrorNoError)
+        return {restored, true, SimpleCrypt::ErrorNoError};
+    return {line, false, crypt.lastError()};
+}
+
+bool headOfStart(const QByteArray& plainStart, bool wholeText, Head& head)
+{
+    int labelStart = plainStart.indexOf(headEndText);
+    int beatsColon = 0;
+    if (labelStart >= 0)
+        ++labelStart;
+    else if (wholeText)
+        labelStart = beatsLabelStart(plainStart, beatsColon);
+    if (labelStart < 0 || labelStart > maxHeadBytes)
+        return false;
+    head = headOf(plainStart, labelStart).head;
+    return true;
+}
+
+QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording)
+{
+    int beatsColon = 0;
+    const int labelStart = headEnd(plain, beatsColon);
+    if (labelStart < 0)
+        return QByteArray();
+    const StoredHead stored = headOf(plain, labelStart);
+    // It continues the same work: its origin stays, made explicit.
+    const QByteArray records = recording.known() ? recordsText(recording) : stored.records;
+    return headText(audioPath, originText(stored.head.origin) + records) + '\r' + plain.mid(labelStart);
+}
+
+} // namespace AnalysisCache

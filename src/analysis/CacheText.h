@@ -1,0 +1,145 @@
+// The analysis cache's text: what a cache file holds once restored.
+//
+// Plain text, five records joined by "\r" (no line feed):
+//   "fileName: " path | "beats: " n n n  | "chordVec1: " c c  |
+//   "chordVecDetected1: " c c  (empty entries as bare spaces) | "tempo: " t
+// numbers as QString::number(v, 'g', 6). The path is the file name's own
+// bytes (UTF-8 but for names that are none). Records may follow the path,
+// in this order with nothing between them: "origin " and the SHA-1 of the
+// path where the analysis was first made, in upper-case hex, so that work
+// is taken over a recording's own only from a cache of the same line (a
+// copy analysed afresh starts its own); "fingerprint " and the recording's
+// print (AudioFingerprint) in upper-case hex; "frames " n " rate " hz, the
+// decoded length and sample rate, so a recording replaced at the same path
+// is told from the one analysed, and a cache goes over only to the same
+// music. Caches written before them have none, the size only, or the
+// print and size. They hold no colon and no "b": readers that skip
+// everything before the beats label skip them too. The path and its
+// records are the head. Stored scrambled (SimpleCrypt) as one base64
+// line; a file may also hold the plain text itself (a line holding a
+// colon is always taken as plain: base64 has none).
+#pragma once
+
+#include "MetaData.h"
+#include "SimpleCrypt.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <utility>
+
+namespace AnalysisCache {
+
+// What a cache records of the recording itself: its decoded length and
+// rate, and the print of its music (AudioFingerprint::of the decoded
+// buffers); 0 or empty where not known. The print is stored only beside a
+// known length and rate.
+struct Recording
+{
+    Recording() = default;
+    Recording(qint64 decodedFrames, int rateHz, QByteArray musicPrint = QByteArray())
+        : frames(decodedFrames), sampleRateHz(rateHz), print(std::move(musicPrint))
+    {
+    }
+    qint64 frames = 0;
+    int sampleRateHz = 0;
+    QByteArray print;
+    bool known() const { return frames > 0 && sampleRateHz > 0; }
+};
+
+// What a cache stores of a decoded recording: its length, rate and print.
+Recording recordingOf(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz);
+
+// The head: what a cache says of its recording. The stored path, decoded
+// as QFile::decodeName does, and the stored length, rate and print (0 and
+// empty for a cache written without them). The origin, its line: the SHA-1
+// of the path where its analysis was first made (originOf), which every
+// rewrite, move and copy of it keeps; for a cache written without one, that
+// of the path it stores.
+struct Head
+{
+    QString audioPath;
+    Recording recording;
+    QByteArray origin;
+};
+
+// The origin of an analysis made for the recording at audioPath.
+QByteArray originOf(const QString& audioPath);
+
+// The model as MetaData::setMetaDataFromFile(lists.data()) takes it:
+// [0] beat texts, [1] one chord per beat, [2] ranked chords (may hold
+// empty entries), [3] the tempo text.
+using Lists = std::array<QVector<QString>, 4>;
+
+// The longest head a cache has: four times the longest path a file can be
+// opened by (4096 bytes) leaves room for the records. A longer one is no
+// recording's.
+constexpr int maxHeadBytes = 4 * 4096;
+
+// The most beats a cache of a recording of `frames` frames holds, and the
+// most chords and ranked chords: twice the densest grid the analysis can
+// make (a beat per analysis hop at most, and a hop is at least 256
+// frames), and 128 for the grid's ends, the closing beat, another
+// decoder's length and the 84 ranked chords of the shortest recording.
+// The analysis itself writes far fewer: a beat per detected beat, some
+// 43,000 for six hours. A cache holding more is no cache of the recording,
+// and costs no more than a glance at it.
+qint64 maxBeats(qint64 frames);
+
+// The longest text such a cache has: the longest head and maxBeats entries
+// of each list, none longer than 16 bytes.
+qint64 maxTextBytes(qint64 frames);
+
+// The length a cache is bounded by: the shorter of its stored length and
+// the recording's (recordingFrames, 0 when not known); 0 when neither is
+// known.
+qint64 boundingFrames(const Recording& stored, qint64 recordingFrames);
+
+// The plain text of a result, before scrambling: the origin (a fresh
+// analysis's, originOf(audioPath), when empty), the length and rate
+// records only when they are known, the print's only beside them.
+QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording = {},
+                     const QByteArray& origin = QByteArray());
+
+// Splits one plain line into the model's lists and the head. NoCache when
+// the line is none: the four labels "beats:", "chordVec1:",
+// "chordVecDetected1:", "tempo:" are the line's last four colons (a path
+// may hold colons, blanks or the word "beats"; nothing after the beats
+// label does), a tempo follows them, and the head before them is at most
+// maxHeadBytes long. TooMany, before any list is built, when the line is
+// longer than maxTextBytes (and a line feed), or a list would hold more
+// than maxBeats, of the bounding length (boundingFrames of the stored
+// length and recordingFrames).
+enum class Parsed { Cache, NoCache, TooMany };
+Parsed parse(const QByteArray& plainLine, Lists& lists, Head& head, qint64 recordingFrames = 0);
+
+// What a first line holds: the restored text when the line is scrambled,
+// else the line itself. The reader and the start-up conversion both decide
+// by this, on the line's bytes (a NUL or a byte that is no UTF-8
+// included), so that a converted file reads exactly as it did before.
+// A text longer than maxTextBytes and a line feed is not restored:
+// tooLong, and no plain text.
+struct LineContent
+{
+    QByteArray plain; // the restored text, or the line itself
+    bool scrambled = false;
+    int cipherError = 0;
+    bool tooLong = false;
+};
+LineContent lineContent(const QByteArray& line, qint64 maxTextBytes = SimpleCrypt::maxPlainBytes);
+
+// The head from the start of a plain text, as far as the text goes: up to
+// the first "\rbeats: " (a path holding that reads short), else, when
+// wholeText, where parse() finds it. False when neither finds a head of at
+// most maxHeadBytes.
+bool headOfStart(const QByteArray& plainStart, bool wholeText, Head& head);
+
+// The plain text of a cache handed over to another recording: audioPath as
+// its stored path, its origin kept, the model byte for byte as it was, the
+// records of recording when it is known, else the text's own byte for
+// byte. Empty when the text is no cache.
+QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording);
+
+} // namespace AnalysisCache

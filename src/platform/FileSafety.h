@@ -1,0 +1,54 @@
+// Reading and replacing files in folders that other programs or people may
+// fill. A file is opened without ever waiting, and only when the name names
+// a regular file and so does what was opened: the open and the reads of a
+// FIFO wait for a writer, for good, and a device, socket or folder is no
+// file. A file is replaced whole by a new file in its folder renamed over
+// its name, so that readers see the old content or the new, never half.
+//
+// Links: the analysis cache refuses them, a session follows them. The
+// cache folder is the application's own and is read by name: a link there
+// is one someone else put, and following it would read, or write into, a
+// file outside the folder that the user never gave us (a notes file, a
+// FIFO that blocks the window). A session is a file the user named (a
+// dialog, a drop, the command line, the recent list): a link there is the
+// user's own way to reach it, as every other program follows it.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QFile;
+
+namespace FileSafety {
+
+enum class Links { Refused, Followed };
+
+enum class Opening {
+    Opened,
+    Missing,  // nothing at the name (or a folder above it is missing)
+    NotAFile, // a FIFO, folder, device, socket, or with Links::Refused a link
+    CannotOpen,
+};
+
+// Opens path for reading into file (closed before). The kind is checked on
+// the name, so that a FIFO is not even opened, then on what was opened, in
+// case the name changed in between.
+Opening openForReading(const QString& path, Links links, QFile& file);
+
+// Whether a file may be written at path without touching anything else:
+// nothing is there, or a regular file (a link is none).
+bool isFileOrFree(const QString& path);
+
+// When the regular file at path (a link is none) was last written, in
+// nanoseconds since 1970; -1 when there is none. One lstat, no time zone.
+qint64 modifiedNs(const QString& path);
+
+// Replaces the file at path whole, or not at all: bytes go to a new hidden
+// file in path's folder (which must exist), on disk before it is renamed
+// over the name. rename(2) replaces what the name is, a link itself
+// included, never what a link points to (where QSaveFile would write into
+// the link's target). False when it failed; why (may be null) then says
+// why, and the old file stays as it was.
+bool replace(const QString& path, const QByteArray& bytes, QString* why = nullptr);
+
+} // namespace FileSafety
