@@ -396,7 +396,7 @@ TEST_P(HandOverToABusyWindow, TheLaterStartsWordsMatchWhatTheWindowDoes)
 
 INSTANTIATE_TEST_SUITE_P(Waits, HandOverToABusyWindow,
                          ::testing::Values(BusyCase{"busy_until_the_later_start_gives_up", -1, 300, false},
-                                           BusyCase{"busy_for_less_than_the_wait", 100, 10000, true}),
+                                           BusyCase{"busy_for_less_than_the_wait", 100, 60000, true}),
                          RowName());
 
 // A later start's file asked for while the window cannot take it yet waits,

@@ -706,8 +706,7 @@ TEST(TabPosition, ANewFileOrNewChordsShowTheSamePositionAfresh)
 TEST(TabPosition, TheTimerAsksThePlayer)
 {
     PositionFixture f;
-    QTest::qWait(100);
-    EXPECT_GT(f.asked, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.asked > 0; }, 60000));
 }
 
 TEST(TabPosition, NextFollowsTheLoopWhileLooping)

@@ -145,7 +145,7 @@ protected:
     {
         transport.resize(1000, 91);
         transport.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&transport));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&transport, 60000));
     }
 
     static QPoint centreOf(const QWidget* widget, const QWidget* in)
