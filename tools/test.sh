@@ -34,7 +34,10 @@ fi
 
 configure_and_build "$repo_dir/build-asan" -- \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DENABLE_ASAN_UBSAN=ON -DWARNINGS_AS_ERRORS=ON
-(cd "$repo_dir/build-asan" && ctest --output-on-failure --parallel "$jobs" --timeout 300 -LE sound)
+# The time limit only guards against a hang: on a machine busy with other
+# work the longest suites (the bounded session fuzz: 90 s on a quiet one) take
+# several times as long.
+(cd "$repo_dir/build-asan" && ctest --output-on-failure --parallel "$jobs" --timeout 900 -LE sound)
 # The real-time sound tests on their own: they mostly wait, and a machine
 # busy with the rest of the suite starves them into audible gaps. Raised
 # priority keeps other work from taking the device thread's time (their

@@ -98,7 +98,13 @@ QString SingleInstance::userFolder()
 
 SingleInstance::Role SingleInstance::start(const FileRoute& route, int timeoutMs)
 {
-    stepMs_ = timeoutMs;
+    const Role role = claim(timeoutMs);
+    return role == Role::Running ? handOver(route, timeoutMs) : role;
+}
+
+SingleInstance::Role SingleInstance::claim(int stepMs)
+{
+    stepMs_ = stepMs;
     if (folder_.isEmpty())
         return Role::Alone;
     lockFd_ = ::open(QFile::encodeName(folder_ + lockName).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -110,7 +116,7 @@ SingleInstance::Role SingleInstance::start(const FileRoute& route, int timeoutMs
         const bool held = errno == EWOULDBLOCK;
         ::close(lockFd_);
         lockFd_ = -1;
-        return held ? handOver(route, timeoutMs) : Role::Alone;
+        return held ? Role::Running : Role::Alone;
     }
 
     // The socket of an instance that crashed may still be there.

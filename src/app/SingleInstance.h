@@ -38,6 +38,7 @@ class SingleInstance : public QObject
 public:
     enum class Role {
         Primary,    // this process runs the window and takes the requests
+        Running,    // another instance runs: nothing was sent to it yet
         HandedOver, // the running instance took the request: exit
         NoAnswer,   // one runs but did not answer in time: nothing was opened
         Alone,      // no lock or socket to be had: run without hand-over
@@ -51,9 +52,15 @@ public:
     // none that only the user can reach.
     static QString userFolder();
 
-    // Becomes the instance that runs, or hands route to it and waits up to
-    // timeoutMs for its answer. The instance that runs gives a connection
-    // timeoutMs for each step of a request.
+    // Becomes the instance that runs (Primary), which gives a connection
+    // stepMs for each step of a request, or finds one running (Running).
+    Role claim(int stepMs = 5000);
+
+    // A later start's request: hands route to the running instance and
+    // waits up to timeoutMs for its answer (HandedOver or NoAnswer).
+    Role handOver(const FileRoute& route, int timeoutMs = 5000);
+
+    // claim, then, when another instance runs, handOver of route.
     Role start(const FileRoute& route, int timeoutMs = 5000);
 
     // Requests that came before are held until the receiver is ready;
@@ -88,7 +95,6 @@ private:
     // was never confirmed is withdrawn.
     void close(QLocalSocket* socket);
     void announce(const FileRoute& route);
-    Role handOver(const FileRoute& route, int timeoutMs);
 
     QString folder_;
     int stepMs_ = 5000;

@@ -16,7 +16,11 @@
 #include <QThread>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <sys/stat.h>
 
 // Taken during static initialisation: no application name is set yet, so
 // this is the data folder itself (~/.local/share on Linux).
@@ -134,6 +138,22 @@ QList<QTranslator*> installTranslators(const QString& code)
     return installed;
 }
 
+QString laterStartRefusal(const FileRoute& route)
+{
+    if (route.path.isEmpty())
+        return QString();
+    // stat follows links: a link to a recording is the recording.
+    struct stat st;
+    if (::stat(QFile::encodeName(route.path).constData(), &st) != 0)
+        return QStringLiteral("%1 cannot be found (%2): nothing was opened.")
+            .arg(route.path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (S_ISDIR(st.st_mode))
+        return QStringLiteral("%1 is a folder, not a file: nothing was opened.").arg(route.path);
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("%1 is not a regular file: nothing was opened.").arg(route.path);
+    return QString();
+}
+
 QString handOverMessage(SingleInstance::Role role, const FileRoute& route)
 {
     // The window acts on a request only once its sender has confirmed,
@@ -157,12 +177,14 @@ int main_(int argc, char** argv, const StartupObserver& onShown)
     QApplication app(argc, argv);
 
     // One window per user: a later start hands its file to the running one
-    // and leaves before it reads or writes any setting.
+    // and leaves before it reads or writes any setting. What it can tell
+    // by itself will not open goes nowhere.
     SingleInstance instance(SingleInstance::userFolder());
-    const FileRoute route = handOverRoute();
-    const SingleInstance::Role role = instance.start(route);
-    if (role == SingleInstance::Role::HandedOver || role == SingleInstance::Role::NoAnswer) {
-        const QString message = handOverMessage(role, route);
+    if (instance.claim() == SingleInstance::Role::Running) {
+        const FileRoute route = handOverRoute();
+        QString message = laterStartRefusal(route);
+        if (message.isEmpty())
+            message = handOverMessage(instance.handOver(route), route);
         if (message.isEmpty())
             return 0;
         std::fprintf(stderr, "%s\n", qPrintable(message));

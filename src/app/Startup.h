@@ -41,6 +41,14 @@ QList<QTranslator*> installTranslators(const QString& code);
 // Sets the environment variable the application needs for itself.
 void setStartupEnvironment();
 
+// What a later start can tell by itself about the path route names,
+// before anything goes to the running window: empty when the window may
+// have it (nothing named, or a regular file, also through a link), the
+// reason nothing was opened when the path does not exist or is no regular
+// file (a folder, a FIFO, a device). Looked at, never opened: a FIFO would
+// block. Only decoding tells a damaged file; that is the window's to say.
+QString laterStartRefusal(const FileRoute& route);
+
 // What a later start says on stderr about its hand-over of route: empty
 // when the running window took a file it opens (now, or once what it
 // opens meanwhile is done), the reason nothing was opened otherwise: the
@@ -56,6 +64,7 @@ using StartupObserver = std::function<void(MainWindow&)>;
 // once the window has closed and the player, the analysis and the output
 // have shut down. When the user's window already runs, hands it the
 // command line's file instead and returns at once: 0 when the window took
-// a file it opens (or nothing was named), 1 when it did not answer or the
-// file is not supported.
+// a file it opens (or nothing was named), 1 when the file is not there or
+// no regular file (then nothing goes over), the window did not answer or
+// the file is not supported.
 int main_(int argc, char** argv, const StartupObserver& onShown = {});

@@ -101,6 +101,7 @@ void watchHandOvers(MainWindow& window)
         for (QWidget* widget : QApplication::topLevelWidgets())
             windows += widget->isVisible() ? 1 : 0;
         QJsonObject closing = shown(window);
+        closing["closing"] = true;
         closing["windows"] = windows;
         print(closing);
         window.close();

@@ -23,6 +23,8 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 namespace {
 
 using shell_test::ShellTest;
@@ -146,7 +148,7 @@ public:
     QJsonObject quit(int& exitCode)
     {
         process_.write("quit\n");
-        const QJsonObject last = waitFor({{"analysing", false}});
+        const QJsonObject last = waitFor({{"closing", true}});
         EXPECT_TRUE(process_.waitForFinished(runTimeoutMs));
         exitCode = process_.exitCode();
         return last;
@@ -156,11 +158,12 @@ private:
     QProcess process_;
 };
 
-// A later start of the application itself: its exit code, and how long it
-// ran.
+// A later start of the application itself: its exit code, what it said on
+// stderr, and how long it ran.
 struct LaterStart
 {
     int exitCode = -1;
+    QString said;
     qint64 ms = 0;
 };
 
@@ -178,8 +181,11 @@ LaterStart startAgain(const QString& folder, const QStringList& arguments)
         ADD_FAILURE() << "the later start did not leave";
         return {};
     }
-    EXPECT_TRUE(process.readAllStandardError().isEmpty());
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, clock.elapsed()};
+    LaterStart later{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                     QString::fromLocal8Bit(process.readAllStandardError()).trimmed(), clock.elapsed()};
+    EXPECT_EQ(later.exitCode != 0, !later.said.isEmpty())
+        << "it speaks exactly when it fails: " << later.said.toStdString();
+    return later;
 }
 
 class HandOverEndToEnd : public ShellTest
@@ -261,6 +267,77 @@ INSTANTIATE_TEST_SUITE_P(Delays, HandOverSoonAfterAStart,
                          ::testing::Values(LateCase{"at_0_1_s", 100}, LateCase{"at_1_s", 1000},
                                            LateCase{"at_3_s", 3000}),
                          RowName());
+
+// A later start naming what it can tell will not open refuses it by itself:
+// a message and a non-zero exit, and nothing goes to the window (which
+// would otherwise ask where the file went, or open nothing). A link to a
+// recording is the recording.
+enum class Named { Missing, Folder, Fifo, MissingSession, DanglingLink, LinkToARecording };
+
+struct NamedCase
+{
+    const char* name;
+    Named what;
+    const char* fileName;
+    const char* reason; // in the message; none when it opens
+};
+
+class LaterStartNaming : public HandOverEndToEnd, public ::testing::WithParamInterface<NamedCase>
+{
+};
+
+TEST_P(LaterStartNaming, WhatCannotOpenIsRefusedBeforeItReachesTheWindow)
+{
+    const NamedCase c = GetParam();
+    const QString path = temp.filePath(QString::fromLatin1(c.fileName));
+    switch (c.what) {
+    case Named::Missing:
+    case Named::MissingSession:
+        break;
+    case Named::Folder:
+        ASSERT_TRUE(QDir().mkpath(path));
+        break;
+    case Named::Fifo:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Named::DanglingLink:
+        ASSERT_TRUE(QFile::link(temp.filePath("gone.wav"), path));
+        break;
+    case Named::LinkToARecording:
+        ASSERT_TRUE(QFile::link(writeSong("song.wav", 4), path));
+        break;
+    }
+    RunningWindow first(temp.path());
+    first.waitFor({{"ready", true}});
+
+    const LaterStart later = startAgain(temp.path(), {path});
+    int exitCode = -1;
+    if (c.reason == nullptr) {
+        EXPECT_EQ(later.exitCode, 0);
+        first.waitFor({{"file", path}, {"analysing", false}, {"busy", false}});
+        first.quit(exitCode);
+        return;
+    }
+    EXPECT_EQ(later.exitCode, 1);
+    EXPECT_TRUE(later.said.startsWith(path)) << later.said.toStdString();
+    EXPECT_TRUE(later.said.contains(QLatin1String(c.reason))) << later.said.toStdString();
+    EXPECT_TRUE(later.said.endsWith("nothing was opened.")) << later.said.toStdString();
+    const QJsonObject last = first.quit(exitCode);
+    EXPECT_EQ(last["file"].toString(), QString()) << "nothing was opened";
+    EXPECT_EQ(last["title"].toString(), "Tonbrook");
+    EXPECT_EQ(last["windows"].toInt(), 1) << "no box came up";
+    EXPECT_EQ(exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LaterStartNaming,
+    ::testing::Values(NamedCase{"missing_file", Named::Missing, "missing.wav", "cannot be found"},
+                      NamedCase{"folder", Named::Folder, "folder.wav", "is a folder"},
+                      NamedCase{"fifo", Named::Fifo, "fifo.wav", "is not a regular file"},
+                      NamedCase{"missing_session", Named::MissingSession, "missing.tb", "cannot be found"},
+                      NamedCase{"link_to_nothing", Named::DanglingLink, "dangling.wav", "cannot be found"},
+                      NamedCase{"link_to_a_recording", Named::LinkToARecording, "linked.wav", nullptr}),
+    RowName());
 
 TEST_F(ShellTest, ARecordingWhoseNameIsNoUtf8OpensFromTheCommandLine)
 {

@@ -303,7 +303,10 @@ protected:
     {
         for (const textfit::Shown& shown : textfit::visibleTexts(top)) {
             judge(shown.text, view + " " + shown.where);
-            if (shown.needed > shown.available && !excepted(code, shown.text))
+            // The file dialogs show the test's own folder, whose random name
+            // is as wide as its letters fall: no text of ours.
+            if (shown.needed > shown.available && !excepted(code, shown.text)
+                && !shown.text.startsWith(temp.path()))
                 faults << QString("%1 %2: \"%3\" needs %4 px, has %5")
                               .arg(view, shown.where, shown.text)
                               .arg(shown.needed)

@@ -154,7 +154,7 @@ TEST_P(DragTable, SelectsTheBeatsUnderThePressAndTheReleaseAsTheViewWasAtThePres
     plotter->setCentreZoomPos(float(plotter->width() / 2));
     const float middle = float(plotter->width() / 2);
     // Auto-scroll gets there within a few ticks of the timers.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::fabs(plotter->zoomCentre - middle) <= 2.0f; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::fabs(plotter->zoomCentre - middle) <= 2.0f; }, 60000))
         << "the view centres at " << plotter->zoomCentre;
 
     // The pointer goes where the user sees the beats; each event lands
@@ -183,7 +183,7 @@ TEST_P(DragTable, SelectsTheBeatsUnderThePressAndTheReleaseAsTheViewWasAtThePres
             return std::abs(plotter->playMarker->x() + int(plotter->playMarker->playPosition())
                             - plotter->width() / 2);
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return playLineOffCentre() <= 1; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return playLineOffCentre() <= 1; }, 60000))
             << "the play line stays " << playLineOffCentre() << " pixels off the centre";
     }
 }

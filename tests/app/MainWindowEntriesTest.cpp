@@ -396,7 +396,7 @@ TEST_P(HandOverToABusyWindow, TheLaterStartsWordsMatchWhatTheWindowDoes)
 
 INSTANTIATE_TEST_SUITE_P(Waits, HandOverToABusyWindow,
                          ::testing::Values(BusyCase{"busy_until_the_later_start_gives_up", -1, 300, false},
-                                           BusyCase{"busy_for_less_than_the_wait", 100, 10000, true}),
+                                           BusyCase{"busy_for_less_than_the_wait", 100, 60000, true}),
                          RowName());
 
 // A later start's file asked for while the window cannot take it yet waits,
@@ -404,6 +404,7 @@ INSTANTIATE_TEST_SUITE_P(Waits, HandOverToABusyWindow,
 // shown.
 enum class NotFree {
     Decoding,         // inside the decode of the first recording
+    DecodingSaved,    // inside the decode of one with a saved analysis: no analysis runs after it
     Analysing,        // the first recording's analysis runs
     ShowingABox,      // an earlier request's box is up
     DecodingTwoAsked, // two requests during the decode: the later wins
@@ -460,10 +461,18 @@ TEST_P(HandOverWhileNotFree, TheFileWaitsAndOpensOnceTheWindowIsFree)
         window->takeHandOver({FileKind::Refused, temp.filePath("notes.txt")});
         EXPECT_EQ(window->waitingHandOver(), second) << "it waits for the box";
     } else {
+        if (when == NotFree::DecodingSaved) {
+            ASSERT_EQ(window->open(first, false), 0);
+            ASSERT_TRUE(window->analysisThread()->wait(60000));
+        }
         if (whileDecoding)
             QTimer::singleShot(0, window.get(), ask);
         ASSERT_EQ(window->open(first, false), 0);
         EXPECT_EQ(window->paths()->getFileName(), first);
+        if (when == NotFree::DecodingSaved) {
+            // Only the end of the open itself can take the file up.
+            EXPECT_FALSE(window->analysisThread()->isRunning()) << "the saved analysis was read";
+        }
         if (when == NotFree::Analysing) {
             ASSERT_TRUE(window->analysisThread()->isRunning());
             ask();
@@ -491,6 +500,7 @@ TEST_P(HandOverWhileNotFree, TheFileWaitsAndOpensOnceTheWindowIsFree)
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandOverWhileNotFree,
                          ::testing::Values(WaitCase{"decoding", NotFree::Decoding},
+                                           WaitCase{"decoding_with_a_saved_analysis", NotFree::DecodingSaved},
                                            WaitCase{"analysing", NotFree::Analysing},
                                            WaitCase{"showing_a_box", NotFree::ShowingABox},
                                            WaitCase{"decoding_two_asked", NotFree::DecodingTwoAsked},

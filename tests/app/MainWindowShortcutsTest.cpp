@@ -325,7 +325,7 @@ TEST_F(ShortcutTest, NoneActsWhileARecordingOpens)
 TEST_F(ShortcutTest, KeysActOnTheWindowButNotThroughTheModalDialog)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 60000));
     transport()->volumeKnob->setValue(50);
     QTest::keyClick(window.get(), Qt::Key_BracketRight);
     EXPECT_EQ(transport()->volumeKnob->value(), 51);
@@ -353,7 +353,7 @@ TEST_F(ShortcutTest, KeysActOnTheWindowButNotThroughTheModalDialog)
 TEST_F(ShortcutTest, APopupOverAModalDialogKeepsItsKeys)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 60000));
     transport()->volumeKnob->setValue(50);
 
     QDialog dialog(window.get());
@@ -387,7 +387,7 @@ TEST_F(ShortcutTest, APopupOverAModalDialogKeepsItsKeys)
 TEST_F(ShortcutTest, AKeyAssignedWithSetActsAtOnce)
 {
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 60000));
     ShortcutsTab* page = window->preferences()->shortcutsTab;
     transport()->volumeKnob->setValue(50);
     page->keyPressed("Shift+U");

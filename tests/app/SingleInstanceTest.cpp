@@ -34,7 +34,7 @@ using Role = SingleInstance::Role;
 
 // A later start, on a thread of its own, while this thread runs the first
 // one's events: as two processes would.
-Role startBeside(const QString& folder, const FileRoute& route, int timeoutMs = 10000)
+Role startBeside(const QString& folder, const FileRoute& route, int timeoutMs = 60000)
 {
     Role role = Role::Alone;
     std::unique_ptr<QThread> later(
@@ -225,9 +225,9 @@ TEST_P(SingleInstanceStray, IsCutOffWithoutAnnouncingAnything)
 
     QLocalSocket stray;
     stray.connectToServer(folder.filePath("tonbrook.socket"));
-    ASSERT_TRUE(stray.waitForConnected(5000));
+    ASSERT_TRUE(stray.waitForConnected(60000));
     stray.write(GetParam().bytes);
-    ASSERT_TRUE(stray.waitForBytesWritten(5000));
+    ASSERT_TRUE(stray.waitForBytesWritten(60000));
     for (int i = 0; i < 500 && stray.state() == QLocalSocket::ConnectedState; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (stray.state() == QLocalSocket::ConnectedState)
@@ -266,13 +266,17 @@ struct ConductCase
     Conduct conduct;
     // Announced: the path, "" for nothing named (to the front only).
     QStringList announced;
+    // The window's time for each step: short where the sender stalls, so
+    // that its limit is what closes the connection; a minute where the
+    // sender does its part, which a busy machine may delay.
+    int stepMs;
 };
 
 class SingleInstanceConduct : public ::testing::TestWithParam<ConductCase>
 {
 };
 
-bool runEventsUntil(const std::function<bool()>& done, int limitMs = 10000)
+bool runEventsUntil(const std::function<bool()>& done, int limitMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();
@@ -291,8 +295,7 @@ TEST_P(SingleInstanceConduct, OnlyAConfirmedRequestIsOpenedAndEveryOtherConnecti
     const ConductCase c = GetParam();
     QTemporaryDir folder;
     SingleInstance first(folder.path());
-    // Gives a connection 300 ms for each step.
-    ASSERT_EQ(first.start({FileKind::Refused, QString()}, 300), Role::Primary);
+    ASSERT_EQ(first.start({FileKind::Refused, QString()}, c.stepMs), Role::Primary);
     Announced announced;
     announced.listen(first);
     first.setReady();
@@ -301,7 +304,7 @@ TEST_P(SingleInstanceConduct, OnlyAConfirmedRequestIsOpenedAndEveryOtherConnecti
     const QByteArray request = header(requestMagic, 1, quint32(path.size())) + path;
     QLocalSocket sender;
     sender.connectToServer(folder.filePath("tonbrook.socket"));
-    ASSERT_TRUE(sender.waitForConnected(5000));
+    ASSERT_TRUE(sender.waitForConnected(60000));
     QStringList messages;
     logged = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(
@@ -347,11 +350,11 @@ TEST_P(SingleInstanceConduct, OnlyAConfirmedRequestIsOpenedAndEveryOtherConnecti
 
 INSTANTIATE_TEST_SUITE_P(
     Senders, SingleInstanceConduct,
-    ::testing::Values(ConductCase{"confirms", Conduct::Confirms, {"/music/take.wav"}},
-                      ConductCase{"confirms_and_leaves", Conduct::ConfirmsAndLeaves, {"/music/take.wav"}},
-                      ConductCase{"leaves_before_answered", Conduct::LeavesBeforeAnswered, {QString()}},
-                      ConductCase{"never_confirms", Conduct::NeverConfirms, {QString()}},
-                      ConductCase{"stalls_half_way", Conduct::StallsHalfWay, {}}),
+    ::testing::Values(ConductCase{"confirms", Conduct::Confirms, {"/music/take.wav"}, 60000},
+                      ConductCase{"confirms_and_leaves", Conduct::ConfirmsAndLeaves, {"/music/take.wav"}, 60000},
+                      ConductCase{"leaves_before_answered", Conduct::LeavesBeforeAnswered, {QString()}, 300},
+                      ConductCase{"never_confirms", Conduct::NeverConfirms, {QString()}, 300},
+                      ConductCase{"stalls_half_way", Conduct::StallsHalfWay, {}, 300}),
     RowName());
 
 } // namespace

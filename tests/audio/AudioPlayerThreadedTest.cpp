@@ -132,7 +132,9 @@ TEST(PlayerThreads, GuiHammersThePlayerWhileItPlays)
     std::uniform_int_distribution<int> pick(0, 29);
     std::uniform_int_distribution<int> knob(0, 99);
     std::uniform_int_distribution<int> frame(0, 220500);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    // Every operation, however slowly a busy machine runs them; a minute
+    // only against a hang.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     float out[2 * chain::hop];
     player.play();
     for (int op = 0; op < 1500 && std::chrono::steady_clock::now() < deadline; ++op) {
@@ -259,7 +261,7 @@ TEST(PlayerThreads, GuiHammersThePlayerWhileItPlays)
     loopStart = loopEnd = 0;
     player.loopPointsChanged();
     player.play();
-    const auto settle = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (player.getCurrentPosition() < 30000 && std::chrono::steady_clock::now() < settle)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_GE(player.getCurrentPosition(), 30000) << "playback no longer advances";
@@ -301,7 +303,7 @@ TEST(PlayerThreads, BeatSignalsComeFromTheGuiThread)
 
     player.play();
     log.clear();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (std::count(log.begin(), log.end(), 'b') < 6 && std::chrono::steady_clock::now() < until) {
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <thread>
@@ -43,10 +44,13 @@ AnalysisResult beatsEvery(float spacing, int count)
     return result;
 }
 
-// The GUI's side for `duration`: random edits between event-loop turns
-// (which run the tick that sends the step signals).
-void editWhilePlaying(AudioPlayer& player, RiffSet& riffs, FakeSong& song, std::mt19937& rng,
-                      std::chrono::milliseconds duration)
+// The GUI's side for `duration`, and on until `seen` holds (a minute more
+// at most: a busy machine may not have played a step yet): random edits
+// between event-loop turns (which run the tick that sends the step
+// signals).
+void editWhilePlaying(
+    AudioPlayer& player, RiffSet& riffs, FakeSong& song, std::mt19937& rng, std::chrono::milliseconds duration,
+    const std::function<bool()>& seen = [] { return true; })
 {
     std::uniform_int_distribution<int> what(0, 8);
     std::uniform_int_distribution<int> riffOf(0, jamplay::riffCount - 1);
@@ -59,7 +63,9 @@ void editWhilePlaying(AudioPlayer& player, RiffSet& riffs, FakeSong& song, std::
     std::uniform_int_distribution<int> pitchOf(0, 4);
 
     const auto until = std::chrono::steady_clock::now() + duration;
-    while (std::chrono::steady_clock::now() < until) {
+    const auto hang = until + std::chrono::minutes(1);
+    for (auto now = std::chrono::steady_clock::now(); now < until || (!seen() && now < hang);
+         now = std::chrono::steady_clock::now()) {
         FakeRiff& riff = riffs.riff[riffOf(rng)];
         switch (what(rng)) {
         case 0:
@@ -142,7 +148,7 @@ TEST(JamPlayerThreads, TheGuiEditsEverythingTheSteppingReadsWhileARiffAndASongPl
 
         song.setSlot(0, 3);
         player->playSong();
-        editWhilePlaying(*player, riffs, song, rng, std::chrono::milliseconds(700));
+        editWhilePlaying(*player, riffs, song, rng, std::chrono::milliseconds(700), [&] { return steps > 0; });
         player->stop();
     }
     QCoreApplication::processEvents();
@@ -180,8 +186,17 @@ TEST(JamPlayerThreads, EveryBlockOfARiffPlaysTheStepPitchOnTopOfThePitchControls
         player->playRiff();
         ASSERT_TRUE(player->isPlaying());
         bool up = false;
+        // Half a second, and on until a step was heard (a minute more at
+        // most): a busy machine may not have pushed a block yet.
+        int heard = 0;
+        QObject::connect(player.get(), &AudioPlayer::setCurrentBeatStep, [&heard](int step) {
+            if (step >= 0)
+                ++heard;
+        });
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-        while (std::chrono::steady_clock::now() < until) {
+        const auto hang = until + std::chrono::minutes(1);
+        for (auto now = std::chrono::steady_clock::now(); now < until || (heard == 0 && now < hang);
+             now = std::chrono::steady_clock::now()) {
             up = !up;
             player->setInterp(up ? 1.5f : 1.0f);
             QCoreApplication::processEvents();

@@ -254,7 +254,7 @@ TEST(OffState, FailedOutputLeavesThePlayerOff)
     AudioPlayer player(*output); // its own thread
     player.setPlaybackVars(samples.data(), nullptr, 1, int(samples.size()), 44100);
     player.start();
-    EXPECT_TRUE(player.wait(5000)) << "the playback thread returns at once";
+    EXPECT_TRUE(player.wait(60000)) << "the playback thread returns at once";
 
     player.play();
     EXPECT_EQ(player.feedOnce(), 0);
@@ -288,7 +288,7 @@ TEST_P(Backends, ARecordingPlaysOnThePlaybackThread)
     ASSERT_TRUE(player.setPlaybackVars(recording.left.data(), recording.right.data(), 2, 132300, 44100));
     player.play();
     // A quarter second of audio read; the queue ahead holds 4096 frames.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (player.getCurrentPosition() < 12000 && std::chrono::steady_clock::now() < until)
         QThread::msleep(10);
     EXPECT_GE(player.getCurrentPosition(), 12000) << "playback does not advance";

@@ -1,6 +1,8 @@
 // Each synchronisation primitive between two threads, bounded in count and
-// time, with plain (non-atomic) data on the protected side so that
+// by progress, with plain (non-atomic) data on the protected side so that
 // ThreadSanitizer reports any hand-over the primitive fails to order.
+// A busy machine may slow either thread down as much as it likes; a side
+// gives up only when what it waits for has not moved for a minute.
 #include "LatestValue.h"
 #include "ReaderGate.h"
 #include "SpscRing.h"
@@ -19,7 +21,26 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto timeLimit = std::chrono::seconds(5);
+
+// True once the watched count has not moved for a minute: a hang, not a
+// slow machine.
+class Stall
+{
+public:
+    bool after(std::uint64_t count)
+    {
+        const Clock::time_point now = Clock::now();
+        if (count != last_) {
+            last_ = count;
+            since_ = now;
+        }
+        return now - since_ > std::chrono::minutes(1);
+    }
+
+private:
+    std::uint64_t last_ = 0;
+    Clock::time_point since_ = Clock::now();
+};
 
 // Both sides write a plain pair that must always match; the trier counts
 // its turns, the waiter its entries, each inside the gate.
@@ -33,8 +54,7 @@ TEST(PrimitivesThreaded, TryGateKeepsBothSidesApart)
     std::atomic<int> trierTurns{0};
 
     std::thread trier([&] {
-        const auto until = Clock::now() + timeLimit;
-        while (!done.load() && Clock::now() < until) {
+        while (!done.load()) {
             if (!gate.tryEnter())
                 continue;
             if (first != second)
@@ -47,8 +67,9 @@ TEST(PrimitivesThreaded, TryGateKeepsBothSidesApart)
     });
 
     // At least 3000 entries, and on until the trier got in often too.
-    const auto until = Clock::now() + timeLimit;
-    for (int i = 0; (i < 3000 || trierTurns.load() < 1000) && Clock::now() < until; ++i) {
+    Stall trierStall;
+    for (int i = 0; (i < 3000 || trierTurns.load() < 1000) && !trierStall.after(std::uint64_t(trierTurns.load()));
+         ++i) {
         gate.enterWaiting();
         if (i % 3 == 0)
             gate.enterWaiting(); // nested, as a hold inside a hold
@@ -78,8 +99,7 @@ TEST(PrimitivesThreaded, ReaderGateReadersNeverSeeAHalfWrite)
     std::atomic<int> granted{0};
 
     std::thread reader([&] {
-        const auto until = Clock::now() + timeLimit;
-        while (!done.load() && Clock::now() < until) {
+        while (!done.load()) {
             base::ReaderGate::Read access(gate);
             if (!access)
                 continue;
@@ -97,9 +117,9 @@ TEST(PrimitivesThreaded, ReaderGateReadersNeverSeeAHalfWrite)
         data.assign(size_t(32 + generation % 64), generation); // may reallocate
     }
     // Let the reader in at least once after the last write.
-    const auto until = Clock::now() + timeLimit;
     const int before = granted.load();
-    while (granted.load() == before && Clock::now() < until)
+    Stall readerStall;
+    while (granted.load() == before && !readerStall.after(std::uint64_t(granted.load())))
         std::this_thread::yield();
     done.store(true);
     reader.join();
@@ -139,8 +159,8 @@ TEST(PrimitivesThreaded, LatestValueHandsOverWholeValuesInOrder)
     std::int64_t previous = 0;
     int torn = 0;
     int backwards = 0;
-    const auto until = Clock::now() + timeLimit;
-    while (Clock::now() < until) {
+    // The writer never waits: read on until it has finished.
+    for (;;) {
         const bool finished = written.load();
         const Sample& v = latest.read();
         if (v.twice != 2 * v.sequence || v.third != double(v.sequence) / 3.0 || v.padding[4] != v.sequence)
@@ -163,24 +183,21 @@ TEST(PrimitivesThreaded, SpscRingDeliversEveryItemInOrder)
 {
     base::SpscRing<std::uint32_t> ring(256);
     constexpr std::uint32_t total = 200000;
-    std::atomic<bool> timedOut{false};
+    std::atomic<bool> stalled{false};
 
     std::thread producer([&] {
         std::mt19937 rng(5);
         std::uniform_int_distribution<std::uint32_t> chunk(1, 40);
         std::vector<std::uint32_t> items;
         std::uint32_t next = 0;
-        const auto until = Clock::now() + timeLimit;
         while (next < total) {
             const std::uint32_t n = std::min(chunk(rng), total - next);
             items.resize(n);
             for (std::uint32_t i = 0; i < n; ++i)
                 items[i] = next + i;
             while (!ring.push(items.data(), n)) {
-                if (Clock::now() > until) {
-                    timedOut.store(true);
+                if (stalled.load())
                     return;
-                }
                 std::this_thread::yield();
             }
             next += n;
@@ -190,8 +207,9 @@ TEST(PrimitivesThreaded, SpscRingDeliversEveryItemInOrder)
     std::uint32_t expected = 0;
     int wrong = 0;
     std::uint32_t buffer[64];
-    const auto until = Clock::now() + timeLimit;
-    while (expected < total && !timedOut.load() && Clock::now() < until) {
+    // No item for a minute: the producer stops waiting for room too.
+    Stall noItems;
+    while (expected < total && !noItems.after(expected)) {
         const std::size_t got = ring.pop(buffer, 1 + expected % 64);
         for (std::size_t i = 0; i < got; ++i) {
             if (buffer[i] != expected)
@@ -199,8 +217,8 @@ TEST(PrimitivesThreaded, SpscRingDeliversEveryItemInOrder)
             ++expected;
         }
     }
+    stalled.store(expected < total);
     producer.join();
-    EXPECT_FALSE(timedOut.load());
     EXPECT_EQ(expected, total);
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(ring.size(), 0u);
@@ -216,8 +234,7 @@ TEST(PrimitivesThreaded, StampedIntStoresAlwaysWinOverAdvances)
     std::atomic<bool> done{false};
 
     std::thread worker([&] {
-        const auto until = Clock::now() + timeLimit;
-        while (!done.load() && Clock::now() < until) {
+        while (!done.load()) {
             const std::uint64_t word = value.loadWord();
             value.advanceFrom(word, base::StampedInt::valueOf(word) + 1);
         }

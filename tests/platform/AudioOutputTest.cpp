@@ -511,10 +511,11 @@ TEST_P(OutputBackends, DrainsOnItsOwnClock)
     const std::vector<float> silence(2 * 4410, 0.0f);
     ASSERT_TRUE(out->push(s, silence.data(), 4410));
     ASSERT_TRUE(out->play(s));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // A minute: only a device that never drains takes that long.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (out->queuedBytes(s) > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(out->queuedBytes(s), 0) << "0.1 s of audio still queued after 5 s";
+    EXPECT_EQ(out->queuedBytes(s), 0) << "0.1 s of audio still queued after a minute";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, OutputBackends,

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <thread>
 
@@ -74,11 +75,16 @@ TEST_P(OutputRace, ProducerDeviceAndControlThreadsStayConsistent)
     // Device (manual clock only): drains and keeps what it rendered.
     std::vector<float> rendered;
     rendered.reserve(1 << 22);
+    std::atomic<std::int64_t> heardFrames{0};
     std::thread device;
     if (c.manualClock) {
         device = std::thread([&] {
-            while (!done.load() && rendered.size() < (1u << 22) - 1024)
+            while (!done.load() && rendered.size() < (1u << 22) - 1024) {
+                const size_t from = rendered.size();
                 clock.advanceFrames(128, &rendered);
+                for (size_t i = from; i < rendered.size(); i += 2)
+                    heardFrames.fetch_add(rendered[i] != 0.0f ? 1 : 0, std::memory_order_relaxed);
+            }
         });
     }
 
@@ -110,8 +116,26 @@ TEST_P(OutputRace, ProducerDeviceAndControlThreadsStayConsistent)
             (void)out->queuedBytes(h);
             break;
         }
+        // A pause of varied length, spent on the processor: on a busy
+        // machine each yield may wait out a whole time slice.
         for (unsigned spin = rng() % 2000; spin > 0; --spin)
-            std::this_thread::yield();
+            (void)pushedFrames.load(std::memory_order_relaxed);
+    }
+    // However slowly a busy machine ran the threads, frames went through
+    // before they stop: a minute without one is a hang. Relaxed: the
+    // counts order nothing the sanitizer is to judge.
+    auto pushed = [&] { return pushedFrames.load(std::memory_order_relaxed); };
+    auto heard = [&] { return heardFrames.load(std::memory_order_relaxed); };
+    auto lastMoved = std::chrono::steady_clock::now();
+    for (std::int64_t moved = -1; created && (pushed() == 0 || (c.manualClock && heard() == 0));) {
+        const std::int64_t now = pushed() + heard();
+        if (now != moved) {
+            moved = now;
+            lastMoved = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - lastMoved > std::chrono::minutes(1)) {
+            break;
+        }
+        std::this_thread::yield();
     }
     done.store(true);
     producer.join();

@@ -273,7 +273,7 @@ TEST_F(ShortcutsTabTest, ShowingThePageClearsTheFieldAndFocusesTheTree)
     page->hide();
     page->show();
     page->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get(), 60000));
     EXPECT_TRUE(edit->text().isEmpty());
     EXPECT_TRUE(page->capturedText().isEmpty());
     EXPECT_TRUE(tree->hasFocus());

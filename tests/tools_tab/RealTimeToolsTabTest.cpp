@@ -1008,7 +1008,7 @@ TEST(ToolsTabLabels, TheKnobsPointerReachesTheFade)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(tab.tempoKnobWidget(), &enter);
     EXPECT_TRUE(tab.fadeRunning());
-    QTRY_VERIFY_WITH_TIMEOUT(!tab.fadeRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tab.fadeRunning(), 60000);
     EXPECT_EQ(labelAlpha(tab, 0), 150);
 }
 

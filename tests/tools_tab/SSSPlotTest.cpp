@@ -228,7 +228,7 @@ TEST(PercentCaption, HoldEndsOnItsOwnAfterThreeSeconds)
     label.setOpacity(1.0f);
     label.setPercentage(3);
     EXPECT_FALSE(label.fadeRunning()) << "already shown: nothing to fade";
-    QTRY_VERIFY_WITH_TIMEOUT(!label.holdRunning(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!label.holdRunning(), 60000);
     EXPECT_FALSE(label.fadingIn());
 }
 

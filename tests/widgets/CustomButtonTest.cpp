@@ -154,9 +154,8 @@ TEST_F(CustomButtonTest, AutoRepeatKeepsTheDownFrameUntilTheRealRelease)
     button->setAutoRepeatDelay(10);
     button->setAutoRepeatInterval(5);
     press(button.get(), inside, Qt::LeftButton);
-    QTest::qWait(80);
-    EXPECT_GT(pressed->count(), 1); // each repeat emits released() and pressed()
-    EXPECT_GT(released->count(), 0);
+    // Each repeat emits released() and pressed().
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed->count() > 1 && released->count() > 0; }, 60000));
     EXPECT_EQ(button->frame(), 1);
 
     release(button.get(), inside, Qt::LeftButton);

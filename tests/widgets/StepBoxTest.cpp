@@ -173,10 +173,10 @@ TEST(StepBox, HoldingRepeatsAfterTheDelayAtTheIntervalFollowingThePointerUntilRe
     const qint64 pressedAt = box.stepTimesMs[0];
 
     // Generous bounds: only how many, never how soon (the machine may be loaded).
-    QTRY_VERIFY_WITH_TIMEOUT(box.steps.size() >= 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(box.steps.size() >= 4, 60000);
     box.overrideCursorX(5); // slides onto the minus end while held
     const size_t beforeSlide = box.steps.size();
-    QTRY_VERIFY_WITH_TIMEOUT(box.steps.size() >= beforeSlide + 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(box.steps.size() >= beforeSlide + 2, 60000);
 
     releaseAt(box, 5);
     const size_t atRelease = box.steps.size();

@@ -370,7 +370,7 @@ TEST(TabGrid, AHeldArrowScrollsToTheLimit)
     // or below 210 - 426.
     press(f.tab->scrollDownButton, QPoint(5, 5), Qt::LeftButton);
     EXPECT_EQ(f.tab->chordsContainer->openPosition(), -20);
-    QTRY_COMPARE_WITH_TIMEOUT(f.tab->chordsContainer->openPosition(), -220, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.tab->chordsContainer->openPosition(), -220, 60000);
     release(f.tab->scrollDownButton, QPoint(5, 5), Qt::LeftButton);
     press(f.tab->scrollUpButton, QPoint(5, 5), Qt::LeftButton);
     release(f.tab->scrollUpButton, QPoint(5, 5), Qt::LeftButton);
@@ -706,8 +706,7 @@ TEST(TabPosition, ANewFileOrNewChordsShowTheSamePositionAfresh)
 TEST(TabPosition, TheTimerAsksThePlayer)
 {
     PositionFixture f;
-    QTest::qWait(100);
-    EXPECT_GT(f.asked, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.asked > 0; }, 60000));
 }
 
 TEST(TabPosition, NextFollowsTheLoopWhileLooping)

@@ -106,9 +106,9 @@ TEST(PitchBoxHeld, RepeatsUpToAnOctaveAndHoldsThere)
     ASSERT_EQ(spy.count(), 1) << "one step at once";
 
     // Only how many, never how soon: the machine may be loaded.
-    QTRY_VERIFY_WITH_TIMEOUT(box.getPitchSemitone() == 12.0f, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(box.getPitchSemitone() == 12.0f, 60000);
     const int atTop = spy.count();
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= atTop + 2, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(spy.count() >= atTop + 2, 60000);
     release(&box, QPoint(80, 10), Qt::LeftButton);
     const int atRelease = spy.count();
     QTest::qWait(4 * StepBox::repeatIntervalMs);

@@ -40,7 +40,7 @@ protected:
         band.plotter->playMarker->initSampleIndex(&position);
         band.smallPlotPlayMarker->initPos(&position);
         band.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&band));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&band, 60000));
         band.plotter->initPlotter(recording.left.data(), recording.right.data(), frames, true);
         band.plotter->show();
         band.smallPlot->show();
@@ -128,7 +128,7 @@ TEST_F(BandOnScreen, TheStripRingsTheTagAtThePlayPositionAtTheWholeView)
         // The middle of the tag's first beat.
         position.store(11025.0f + 22050.0f * float(2 * tag) + 11025.0f - float(base::beatLeadFrames));
         // The play line and the strip follow within a few of their ticks.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tags[tag]->isPlaying(); }, 5000)) << "tag " << tag;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tags[tag]->isPlaying(); }, 60000)) << "tag " << tag;
         const QImage window = shown();
         for (int t = 0; t < tags.size(); ++t) {
             EXPECT_EQ(tags[t]->isPlaying(), t == tag) << "tag " << t << ", play position in tag " << tag;

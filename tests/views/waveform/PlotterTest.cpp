@@ -169,7 +169,7 @@ TEST_F(PlotterFixture, ShortcutStepsAtMostOncePerThrottle)
     EXPECT_EQ(plotter.zoomLevel().level(), 5);
 
     // Once the throttle has run out, the next shortcut steps again.
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(60000);
     while (plotter.zoomLevel().level() == 5 && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         plotter.zoomOut();

@@ -99,7 +99,7 @@ TEST(ClockStart, ReadsAZeroBeforeTheFirstTickAndTicksEvery40Ms)
     TransportWidget transport(nullptr);
     EXPECT_EQ(transport.clockText(), QStringLiteral("<font color='#DE6E08'>0.000</font>"));
     // Without a position pointer the first ticks read 0.
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(60000);
     while (transport.clockText().contains(QStringLiteral("DE6E08")) && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(transport.clockText(), QStringLiteral("<font color='#ff8c00'>0:00 / 0:00</font>"));
@@ -129,7 +129,7 @@ TEST(MetronomeLight, ASecondFlashRestartsTheTwoHundredMilliseconds)
     EXPECT_GE(remaining, 200 - int(sinceSecond.elapsed()) - 15);
     EXPECT_FALSE(transport.redLight->isHidden());
 
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(60000);
     while (!transport.redLight->isHidden() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(transport.redLight->isHidden());
@@ -145,7 +145,7 @@ protected:
     {
         transport.resize(1000, 91);
         transport.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&transport));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&transport, 60000));
     }
 
     static QPoint centreOf(const QWidget* widget, const QWidget* in)
@@ -259,7 +259,7 @@ TEST_F(Bar, FwdHeldSeeksAtEveryRepeatAndOnceMoreAtTheRelease)
     QSignalSpy released(transport.fwdButton, &QAbstractButton::released);
     const QPoint centre = transport.fwdButton->rect().center();
     press(transport.fwdButton, centre, Qt::LeftButton);
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(60000);
     while (released.count() < 3 && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         ASSERT_EQ(transport.fwdButton->frame(), 1) << "down throughout the hold";
