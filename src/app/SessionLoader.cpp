@@ -112,7 +112,10 @@ float SessionLoader::stepSemitone(const QString& text)
 float SessionLoader::stepRatio(float interp, float semitone)
 {
     const float ratio = pitchvalue::ratioOfSemitones(double(semitone));
-    return std::abs(interp - ratio) <= ratioTolerance ? interp : ratio;
+    // Six digits are not the ratio's bits: the step menus' own ratio is,
+    // so a riff sounds after a load as it did when it was saved.
+    return std::abs(interp - ratio) <= ratioTolerance ? pitchvalue::ratioOfSemitonesSingleTwelfth(semitone)
+                                                      : ratio;
 }
 
 int SessionLoader::stepState(const QString& text)

@@ -42,9 +42,10 @@ public:
     // Step values as the riff model and the pitch boxes take them.
     static float stepInterp(const QString& text);
     static float stepSemitone(const QString& text);
-    // The ratio a step plays: the stored one while it is 2^(semitone / 12)
-    // (within the six digits it was written with), else the semitones'
-    // own, so the pitch box shows what is heard.
+    // The ratio a step plays: while the stored one is 2^(semitone / 12)
+    // (within the six digits it was written with), the ratio the step
+    // menus make of the semitones, bit for bit; else the semitones' own,
+    // so the pitch box shows what is heard.
     static float stepRatio(float interp, float semitone);
     static constexpr float ratioTolerance = 1e-5f;
     static int stepState(const QString& text);

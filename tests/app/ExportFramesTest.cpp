@@ -233,8 +233,8 @@ TEST_P(JamExportTwice, WritesTheSameFile)
         placeStep(r, 0, s, RiffModel::InLoop, beats[s]);
     r.plotter()->beatSelections[0]->setMaxLoopLength(3);
     r.plotter()->beatSelections[0]->setLoopLength(3);
-    // An octave down: its ratio, 0.5, is stored exactly in a session.
-    setStepPitch(r, 0, 2, -12.0f);
+    // Two semitones up: a session stores its ratio to six digits only.
+    setStepPitch(r, 0, 2, 2.0f);
     const QString lengths[6] = {"3", "0", "0", "0", "0", "0"};
     QString noSong[16];
     r.jam->setRiffsFromSession("1", "0", "49", lengths, lengths, "1", "1", noSong);

@@ -7,6 +7,7 @@
 #include "BeatLabel.h"
 #include "ChordsTab.h"
 #include "IncrementWidget.h"
+#include "JamRules.h"
 #include "PlotButton.h"
 #include "Riff.h"
 #include "SongStep.h"
@@ -81,9 +82,10 @@ inline void placeStep(SessionRig& r, int riff, int step, int state, int beat)
                                                                  start + SessionRig::beatSpacing);
 }
 
+// As the step's context menu sets it.
 inline void setStepPitch(SessionRig& r, int riff, int step, float semitones)
 {
-    const float ratio = float(std::pow(2.0, double(semitones) / 12.0));
+    const float ratio = jam::semitoneRatio(semitones);
     ContextPitchWidget* box = r.jam->contextMenus.at(riff * 16 + step)->pitchWidget;
     box->setPitchSemitone(semitones);
     box->setPitchInterp(ratio);
