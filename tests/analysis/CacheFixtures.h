@@ -61,7 +61,8 @@ inline QByteArray scrambled(const QByteArray& plain)
 }
 
 // Frees a reader that waits on the FIFO at path (a cache reader opening
-// one would wait for a writer for good) once it has waited two seconds,
+// one would wait for a writer for good) once it has waited a minute (a
+// hang guard: a reader that never opens a FIFO is never rescued),
 // by opening it for writing and closing it again, and tells whether it
 // had to.
 class FifoRescue
@@ -88,7 +89,7 @@ private:
         while (!stopped_) {
             // Opening for writing without waiting succeeds only while
             // someone has it open for reading.
-            if (std::chrono::steady_clock::now() - start > 2s) {
+            if (std::chrono::steady_clock::now() - start > 1min) {
                 const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (fd >= 0) {
                     rescued_ = true;

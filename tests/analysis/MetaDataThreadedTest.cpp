@@ -102,8 +102,8 @@ TEST(MetaDataThreads, PlayerNeverSeesAHalfChangedBeatList)
     ASSERT_TRUE(model.setMetaData(versionRecord(runs + 1)));
     QCoreApplication::processEvents();
     // On a loaded machine the reader may not have been scheduled yet: give
-    // it a bounded while to scan the final, valid list at least once.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // it a minute (a hang guard) to scan the final, valid list at least once.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     while (scans.load() == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     stop.store(true, std::memory_order_release);

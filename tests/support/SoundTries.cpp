@@ -268,6 +268,15 @@ Stall judgeStreamGone(const Evidence& e, double sinceS)
     return s;
 }
 
+Stall judgeServerAnswered(int answer)
+{
+    Stall s;
+    s.shown = answer < 0;
+    s.why = s.shown ? "the sound server gave no answer to a query: it stopped or was starved"
+                    : "the sound server answered";
+    return s;
+}
+
 StallWatch::StallWatch()
     : thread_([this] {
           while (running_.load(std::memory_order_relaxed)) {

@@ -230,6 +230,12 @@ Stall judgeDelay(double shortMs, double waitedMs, const std::string& what);
 // from the device running dry).
 Stall judgeStreamGone(const Evidence& e, double sinceS = 0.0);
 
+// A query of the server (answer, -1 when it gave none) that found it gone or
+// too starved to answer within its time: the machine's, as is every check
+// of what the server played meanwhile. A server that answers is judged by
+// the other rules.
+Stall judgeServerAnswered(int answer);
+
 // How long the threads of this process and of a server waited, runnable,
 // for a processor from construction on (summed over the threads; a thread
 // that ends meanwhile takes its share along).
