@@ -36,22 +36,6 @@ std::ostream& operator<<(std::ostream& os, const ClickCase& c)
     return os << c.name;
 }
 
-// Where the clicks start: the first frame after 100 ms of silence, less
-// the click's silent first sample.
-std::vector<int> clickStarts(const std::vector<float>& out, int rateHz)
-{
-    std::vector<int> clicks;
-    int lastSound = -rateHz;
-    for (int i = 0; i < int(out.size()); ++i) {
-        if (out[size_t(i)] == 0.0f)
-            continue;
-        if (i - lastSound > rateHz / 10)
-            clicks.push_back(std::max(i - 1, 0));
-        lastSound = i;
-    }
-    return clicks;
-}
-
 class SelectionClicks : public ::testing::TestWithParam<ClickCase>
 {
 };
@@ -71,7 +55,7 @@ TEST_P(SelectionClicks, AreThePlayedOnesFirstBeatIncluded)
     const double outputBeat = c.loop.spacing * t.stretch();
     const double tolerance = 0.001 * c.loop.rateHz;
 
-    const std::vector<int> exported = clickStarts(t.exportSelection(), c.loop.rateHz);
+    const std::vector<int> exported = heard::clickStarts(t.exportSelection(), c.loop.rateHz);
     ASSERT_FALSE(exported.empty()) << "no click exported";
     EXPECT_LE(exported[0], tolerance) << "the first beat's click";
     EXPECT_EQ(exported.size(), size_t(c.loop.beats)) << "one click per beat";
@@ -81,7 +65,7 @@ TEST_P(SelectionClicks, AreThePlayedOnesFirstBeatIncluded)
     // Played from the selection's start, its first pass clicks the same.
     t.rig.player->loop(false);
     t.rig.player->play();
-    const std::vector<int> played = clickStarts(t.take(int(c.loop.beats * outputBeat)), c.loop.rateHz);
+    const std::vector<int> played = heard::clickStarts(t.take(int(c.loop.beats * outputBeat)), c.loop.rateHz);
     ASSERT_GE(played.size(), size_t(c.loop.beats));
     for (int k = 0; k < c.loop.beats; ++k)
         EXPECT_NEAR(played[size_t(k)], exported[std::min(size_t(k), exported.size() - 1)], tolerance)

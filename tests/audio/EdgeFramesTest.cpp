@@ -135,11 +135,6 @@ const StartKind startKinds[] = {
 
 using StartRow = std::tuple<StartKind, ToolRow>;
 
-std::string startRowName(const ::testing::TestParamInfo<StartRow>& info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
-
 void startAtZero(Rig& rig, From from)
 {
     AudioPlayer& player = *rig.player;
@@ -197,7 +192,7 @@ TEST_P(FirstFrame, IsTheRecordingsFirst)
 
 INSTANTIATE_TEST_SUITE_P(Starts, FirstFrame,
                          ::testing::Combine(::testing::ValuesIn(startKinds), ::testing::ValuesIn(tool_rows::rows)),
-                         startRowName);
+                         CombinedRowName());
 
 // ---------------------------------------------------------------------------
 // The whole recording, or a selection from 0, looped.
@@ -213,11 +208,6 @@ struct LoopKind
 const LoopKind loopKinds[] = {{"whole_recording", Looped::Whole}, {"selection_from_0", Looped::SelectionFromZero}};
 
 using LoopRow = std::tuple<LoopKind, ToolRow>;
-
-std::string loopRowName(const ::testing::TestParamInfo<LoopRow>& info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
 
 constexpr int passes = 20;
 
@@ -271,7 +261,7 @@ TEST_P(LoopFromZero, EveryPassStartsWithTheFirstFrame)
 
 INSTANTIATE_TEST_SUITE_P(Loops, LoopFromZero,
                          ::testing::Combine(::testing::ValuesIn(loopKinds), ::testing::ValuesIn(tool_rows::rows)),
-                         loopRowName);
+                         CombinedRowName());
 
 // ---------------------------------------------------------------------------
 // A riff or the song from a beat at frame 0.
@@ -292,11 +282,6 @@ const JamKind jamKinds[] = {
 };
 
 using JamRow = std::tuple<JamKind, ToolRow>;
-
-std::string jamRowName(const ::testing::TestParamInfo<JamRow>& info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
 
 class JamFromZero : public ::testing::TestWithParam<JamRow>
 {
@@ -344,6 +329,6 @@ TEST_P(JamFromZero, StartsWithTheFirstHitWhole)
 
 INSTANTIATE_TEST_SUITE_P(Jam, JamFromZero,
                          ::testing::Combine(::testing::ValuesIn(jamKinds), ::testing::ValuesIn(tool_rows::rows)),
-                         jamRowName);
+                         CombinedRowName());
 
 } // namespace

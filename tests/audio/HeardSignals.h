@@ -66,6 +66,22 @@ inline int onsetIn(const std::vector<float>& x, int from, int n, float fraction)
     return -1;
 }
 
+// Where the clicks over silence start: the first frame after 100 ms of
+// silence, less the click's silent first sample.
+inline std::vector<int> clickStarts(const std::vector<float>& out, int rateHz)
+{
+    std::vector<int> clicks;
+    int lastSound = -rateHz;
+    for (int i = 0; i < int(out.size()); ++i) {
+        if (out[size_t(i)] == 0.0f)
+            continue;
+        if (i - lastSound > rateHz / 10)
+            clicks.push_back(std::max(i - 1, 0));
+        lastSound = i;
+    }
+    return clicks;
+}
+
 // The frame of capture::positionSignal(rampFrames) that output frame `at`
 // sounds, from its left / right ratio (kept through any gain both
 // channels share); NaN where nothing sounds.

@@ -65,11 +65,6 @@ const StartKind startKinds[] = {
 
 using StartRow = std::tuple<StartKind, LoopCase>;
 
-std::string startRowName(const ::testing::TestParamInfo<StartRow>& info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
-
 // Output frames of a pass of the loop.
 double passFrames(const LoopRig& t)
 {
@@ -183,12 +178,6 @@ const GridKind gridKinds[] = {{"bursts", Grid::Bursts}, {"drums", Grid::Drums}};
 
 using FirstBeatRow = std::tuple<GridKind, StartKind, LoopCase>;
 
-std::string firstBeatRowName(const ::testing::TestParamInfo<FirstBeatRow>& info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_"
-        + std::get<2>(info.param).name;
-}
-
 class FirstBeat : public ::testing::TestWithParam<FirstBeatRow>
 {
 };
@@ -235,23 +224,7 @@ TEST_P(FirstBeat, IsWholeFromItsFirstMillisecond)
 INSTANTIATE_TEST_SUITE_P(Starts, FirstBeat,
                          ::testing::Combine(::testing::ValuesIn(gridKinds), ::testing::ValuesIn(startKinds),
                                             ::testing::ValuesIn(toolRows)),
-                         firstBeatRowName);
-
-// Where the clicks of a silent grid start: the first frame after 100 ms
-// of silence, less the click's silent first sample.
-std::vector<int> clickStarts(const std::vector<float>& out, int rateHz)
-{
-    std::vector<int> clicks;
-    int lastSound = -rateHz;
-    for (int i = 0; i < int(out.size()); ++i) {
-        if (out[size_t(i)] == 0.0f)
-            continue;
-        if (i - lastSound > rateHz / 10)
-            clicks.push_back(std::max(i - 1, 0));
-        lastSound = i;
-    }
-    return clicks;
-}
+                         CombinedRowName());
 
 class FirstBeatClick : public ::testing::TestWithParam<StartRow>
 {
@@ -269,7 +242,7 @@ TEST_P(FirstBeatClick, ClicksTheBeatItStartsOn)
     const Started started = startOnTheBeat(t, c, kind, int(3.5 * outputBeat));
     const std::vector<float> out(started.out.begin() + started.at, started.out.end());
 
-    const std::vector<int> clicks = clickStarts(out, c.rateHz);
+    const std::vector<int> clicks = heard::clickStarts(out, c.rateHz);
     ASSERT_FALSE(clicks.empty()) << "no click";
     EXPECT_LE(clicks[0], c.rateHz / 1000) << "the first beat's click";
     EXPECT_EQ(clicks.size(), 4u) << "one click per beat";
@@ -280,7 +253,7 @@ TEST_P(FirstBeatClick, ClicksTheBeatItStartsOn)
 INSTANTIATE_TEST_SUITE_P(Starts, FirstBeatClick,
                          ::testing::Combine(::testing::ValuesIn(startKinds),
                                             ::testing::Values(toolRows[0], toolRows[1], toolRows[6])),
-                         startRowName);
+                         CombinedRowName());
 
 // ---------------------------------------------------------------------------
 // Jumps while playing.
@@ -299,11 +272,6 @@ const JumpKind jumpKinds[] = {
 };
 
 using JumpRow = std::tuple<JumpKind, LoopCase>;
-
-std::string jumpRowName(const ::testing::TestParamInfo<JumpRow>& info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
 
 // The largest step from one sample to the next in x[from, to).
 float largestStep(const std::vector<float>& x, int from, int to)
@@ -397,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(Jumps, JumpWhilePlaying,
                          ::testing::Combine(::testing::ValuesIn(jumpKinds),
                                             ::testing::Values(toolRows[0], toolRows[1], toolRows[3], toolRows[4],
                                                               toolRows[6])),
-                         jumpRowName);
+                         CombinedRowName());
 
 // A looped selection: a position before its start, where rewind puts it,
 // goes to its start; none of the beats before it sounds.

@@ -252,11 +252,6 @@ const EventKind eventKinds[] = {
 
 using EventRow = std::tuple<EventKind, FadeCase>;
 
-std::string eventRowName(const ::testing::TestParamInfo<EventRow>& info)
-{
-    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-}
-
 // A tone whose last 10 ms fade out: a recording that ends by itself.
 TestRecording endingTone(int rateHz)
 {
@@ -362,6 +357,6 @@ INSTANTIATE_TEST_SUITE_P(Events, Interruption,
                                                               toneRow("tempo_0_8_pitch_3", 44100, 0.8f, 3),
                                                               toneRow("at_96_khz", 96000, 1.0f, 0),
                                                               toneRow("at_96_khz_tempo_1_25", 96000, 1.25f, 0))),
-                         eventRowName);
+                         CombinedRowName());
 
 } // namespace
