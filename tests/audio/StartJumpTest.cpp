@@ -46,6 +46,9 @@ enum class Start {
     PlayWhilePlaying,   // the Play button while the loop plays
     ResumeElsewhere,    // paused in the loop, a click on its first beat, the Play button
     FastForwardPlaying, // playing before the beat, fast forward onto it
+    RewindPlaying,      // playing after the beat, rewind onto it
+    OverviewPlaying,    // the loop plays, a click on the overview strip onto its first beat
+    BackToStartPlaying, // the loop plays, back to the selection's start
 };
 
 struct StartKind
@@ -61,6 +64,9 @@ const StartKind startKinds[] = {
     {"play_while_playing", Start::PlayWhilePlaying},
     {"resume_elsewhere", Start::ResumeElsewhere},
     {"fast_forward_playing", Start::FastForwardPlaying},
+    {"rewind_playing", Start::RewindPlaying},
+    {"overview_playing", Start::OverviewPlaying},
+    {"back_to_start_playing", Start::BackToStartPlaying},
 };
 
 using StartRow = std::tuple<StartKind, LoopCase>;
@@ -123,8 +129,15 @@ Started startOnTheBeat(LoopRig& t, const LoopCase& c, Start kind, int frames)
         player.seekF();
         break;
     case Start::PlayWhilePlaying:
+    case Start::OverviewPlaying:
+    case Start::BackToStartPlaying:
         loopUntilHeard(t, intoSecondPass);
-        player.play();
+        if (kind == Start::PlayWhilePlaying)
+            player.play();
+        else if (kind == Start::OverviewPlaying)
+            player.setPlaybackPos(t.start, t.rig.frames());
+        else
+            player.toBeginning();
         started.at = jumpFadeFrames(c);
         started.out = t.take(frames + started.at);
         return started;
@@ -135,9 +148,11 @@ Started startOnTheBeat(LoopRig& t, const LoopCase& c, Start kind, int frames)
         t.rig.setSelection(t.start, t.start);
         player.selectionSingleClick();
         break;
-    case Start::FastForwardPlaying: {
-        // Played from where two turns later fast forward lands on the beat:
+    case Start::FastForwardPlaying:
+    case Start::RewindPlaying: {
+        // Played from where two turns later the seek lands on the beat:
         // tried once to learn how far the read position moves meanwhile.
+        const int skip = kind == Start::FastForwardPlaying ? 32768 : -32768;
         constexpr int turns = 2;
         const auto playFrom = [&](int from) {
             player.stop();
@@ -148,10 +163,13 @@ Started startOnTheBeat(LoopRig& t, const LoopCase& c, Start kind, int frames)
             return player.getCurrentPosition() - from;
         };
         player.loop(false);
-        const int from = t.start - 32768 - 8192;
+        const int from = t.start - skip - 8192;
         playFrom(from - (playFrom(from) - 8192));
-        EXPECT_EQ(player.getCurrentPosition() + 32768, t.start) << "fast forward lands on the beat";
-        player.seekF();
+        EXPECT_EQ(player.getCurrentPosition() + skip, t.start) << "the seek lands on the beat";
+        if (kind == Start::FastForwardPlaying)
+            player.seekF();
+        else
+            player.seekB();
         started.at = jumpFadeFrames(c);
         started.out = t.take(frames + started.at);
         return started;
