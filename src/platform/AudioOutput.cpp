@@ -186,14 +186,21 @@ private:
     }
 
     // Before the device stops: the fades under way are played, and heard,
-    // not cut (a sound card's host may drop what it holds as it stops). A
-    // device on a manual clock renders nothing meanwhile.
+    // not cut (a sound card's host drops what it holds as it stops at
+    // once). Once the card holds only the silence after them, it stops at
+    // once; a card that goes on sounding other streams plays that out as
+    // it stops. A device on a manual clock renders nothing meanwhile.
     void awaitFades()
     {
         if (!device_->isRunning() || (device_ == &silent_ && manualClock_))
             return;
-        if (mixer_.awaitFades(int(device_->drainPeriodMs()) + kFadeWaitMs))
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(device_->outputLatencyMs()));
+        const double periodMs = device_->drainPeriodMs();
+        if (!mixer_.awaitFades(int(periodMs) + kFadeWaitMs))
+            return;
+        const auto heardBy = std::chrono::steady_clock::now()
+            + std::chrono::duration<double, std::milli>(device_->outputLatencyMs() + periodMs + kFadeWaitMs);
+        while (!device_->holdsOnlySilence() && std::chrono::steady_clock::now() < heardBy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     // While stopped: a quarter of the buffer length, or smooth draining.

@@ -21,10 +21,14 @@
 // (at most one device period). fadeOutAndStop() instead has the device fade
 // the stream out over its next few frames and stop it then, returning at
 // once. Selecting a device, or a new buffer length on a sound card, lets
-// the fades under way play first (for at most a device period and 50 ms);
-// then a new device frees every stream but one still fading, which
-// finishes its fade on the new device (free it afterwards), and a new
-// length keeps them all. A call with a freed or stale handle fails
+// the fades under way play and be heard first (for at most a device
+// period, its latency and 50 ms); a card then holding only silence stops
+// at once, one still sounding plays out what it holds. Then a new device
+// frees every stream but one still fading, which finishes its fade on the
+// new device (free it afterwards), and a new length keeps them all. A
+// sound card, at its first use or reopened, starts once a playing stream
+// holds what the card takes as it starts, so it fills its buffer with
+// sound rather than a buffer's length of silence. A call with a freed or stale handle fails
 // harmlessly (false, -1 or StreamState::Invalid): handles carry a
 // generation, so a stale handle never reaches a newer stream.
 //

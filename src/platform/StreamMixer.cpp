@@ -378,7 +378,26 @@ void StreamMixer::noteDeviceUnderflow()
         underruns_.fetch_add(1, std::memory_order_relaxed);
 }
 
-void StreamMixer::render(float* out, int numFrames)
+bool StreamMixer::startReady() const
+{
+    const double startFrames = double(startFrames_.load(std::memory_order_relaxed));
+    for (int i = 0; i < kMaxStreams; ++i) {
+        Slot* slot = enter(slots_[size_t(i)]->handle.load());
+        if (!slot)
+            continue;
+        const std::int64_t queued =
+            slot->written.load(std::memory_order_acquire) - slot->read.load(std::memory_order_acquire);
+        const bool ready = slot->state.load() == kPlaying
+            && (double(queued) >= startNeeded(*slot, startFrames) || slot->ended.load(std::memory_order_acquire)
+                || fadeKind(slot->fade.load()) != kFadeNone);
+        leave(slot);
+        if (ready)
+            return true;
+    }
+    return false;
+}
+
+bool StreamMixer::render(float* out, int numFrames)
 {
     renderSequence_.fetch_add(1);
     std::fill(out, out + 2 * static_cast<size_t>(numFrames), 0.0f);
@@ -392,6 +411,16 @@ void StreamMixer::render(float* out, int numFrames)
     }
     sounded_.store(sounded, std::memory_order_relaxed);
     renderSequence_.fetch_add(1);
+    return sounded;
+}
+
+// The stream frames a slot holds before it starts to sound.
+double StreamMixer::startNeeded(const Slot& slot, double startFrames)
+{
+    if (startFrames <= 0.0)
+        return 1.0;
+    return std::min(startFrames * slot.resampler.step() + 2.0 * slot.resampler.halfWidthFrames(),
+                    kMostStartFrames);
 }
 
 bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
@@ -429,11 +458,7 @@ bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
     if (!slot.started && !fading) {
         // Silence before the first push (or before startFrames are queued)
         // is the stream's start, not a shortage.
-        const std::int64_t startFrames = startFrames_.load(std::memory_order_relaxed);
-        const double needed = startFrames > 0
-            ? std::min(double(startFrames) * slot.resampler.step() + 2.0 * slot.resampler.halfWidthFrames(),
-                       kMostStartFrames)
-            : 1.0;
+        const double needed = startNeeded(slot, double(startFrames_.load(std::memory_order_relaxed)));
         if (double(written - read) < needed && !slot.ended.load(std::memory_order_acquire))
             return false;
     }

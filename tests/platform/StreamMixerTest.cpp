@@ -2,6 +2,8 @@
 // buffer as it starts, and a card that reports running dry itself.
 #include "StreamMixer.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -99,5 +101,59 @@ TEST(StreamMixer, CardUnderflowCountsOnlyUnderSound)
     mixer.noteDeviceUnderflow();
     EXPECT_EQ(mixer.underrunCount(), 1);
 }
+
+// A card opened for a change starts only once a stream would sound at
+// its first render: it fills its whole buffer then, and what it finds
+// silent there is heard before any frame. Whether the next render would
+// take a stream's frames, and whether it did.
+struct ReadyCase
+{
+    const char* name;
+    int queued;  // frames pushed; the start amount is 1000
+    bool play;   // played, else left stopped
+    bool pause;  // paused after play
+    bool ended;  // marked ended
+    bool fading; // a fade-out asked
+    bool ready;
+};
+
+class StartReady : public ::testing::TestWithParam<ReadyCase>
+{
+};
+
+TEST_P(StartReady, WhenTheNextRenderSounds)
+{
+    const ReadyCase c = GetParam();
+    StreamMixer mixer;
+    mixer.setStartFrames(1000);
+    EXPECT_FALSE(mixer.startReady()) << "no stream";
+    const StreamHandle s = mixer.create(44100, 44100);
+    const std::vector<float> queued = frames(c.queued, 0.5f);
+    ASSERT_TRUE(mixer.push(s, queued.data(), c.queued));
+    if (c.play) {
+        ASSERT_TRUE(mixer.play(s));
+    }
+    if (c.pause) {
+        ASSERT_TRUE(mixer.pause(s));
+    }
+    if (c.ended) {
+        ASSERT_TRUE(mixer.markEnd(s));
+    }
+    if (c.fading) {
+        ASSERT_GE(mixer.fadeOutAndStop(s, 64), 0);
+    }
+    EXPECT_EQ(mixer.startReady(), c.ready);
+    std::vector<float> out(2 * 256);
+    EXPECT_EQ(mixer.render(out.data(), 256), c.ready) << "the render took frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, StartReady,
+                         ::testing::Values(ReadyCase{"stopped", 2000, false, false, false, false, false},
+                                           ReadyCase{"short_of_the_start", 999, true, false, false, false, false},
+                                           ReadyCase{"start_queued", 1000, true, false, false, false, true},
+                                           ReadyCase{"paused", 2000, true, true, false, false, false},
+                                           ReadyCase{"ended_short", 10, true, false, true, false, true},
+                                           ReadyCase{"fading_short", 10, true, false, false, true, true}),
+                         RowName());
 
 } // namespace
