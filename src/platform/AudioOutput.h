@@ -174,7 +174,8 @@ public:
     // what was queued behind the fade. Returns at once the number of frames
     // dropped, so the producer knows exactly what is never heard (the
     // fade's frames count as played); -1 for a dead handle. A stream that
-    // is not playing stops at once, all it holds dropped. Meanwhile the
+    // is not playing, or has not started to sound (its start amount not yet
+    // queued), stops at once, all it holds dropped. Meanwhile the
     // stream stays Playing and queuedBytes counts what the fade still
     // takes.
     virtual std::int64_t fadeOutAndStop(StreamHandle stream, std::int64_t numFrames) = 0;

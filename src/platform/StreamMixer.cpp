@@ -29,6 +29,9 @@ static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "the render seque
 constexpr auto kMaxRenderWait = std::chrono::milliseconds(200);
 
 enum : int { kStopped = 0, kPlaying = 1, kPaused = 2 };
+// Whether a stream has started to sound: set by the render that starts it,
+// or barred by a fade-out asked first, which then stops it at once.
+enum : int { kStartWaiting = 0, kStartDone = 1, kStartBarred = 2 };
 
 using namespace stream_fade;
 
@@ -49,6 +52,7 @@ struct StreamMixer::Slot
     std::atomic<int> state{kStopped};
     std::atomic<bool> ended{false};     // set by the producer's markEnd
     std::atomic<std::uint64_t> fade{0}; // packFade
+    std::atomic<int> start{kStartWaiting};
 
     // Control-thread fields.
     std::uint32_t generation = 0;
@@ -153,6 +157,7 @@ StreamHandle StreamMixer::create(int streamRateHz, int deviceRateHz)
         slot.state.store(kStopped, std::memory_order_relaxed);
         slot.ended.store(false, std::memory_order_relaxed);
         slot.fade.store(kFadeNone, std::memory_order_relaxed);
+        slot.start.store(kStartWaiting, std::memory_order_relaxed);
         slot.lastDiscardMark = 0;
         slot.fadeTail = 0;
         slot.started = false;
@@ -207,6 +212,8 @@ bool StreamMixer::play(StreamHandle handle)
     Slot* slot = enter(handle);
     if (!slot)
         return false;
+    int barred = kStartBarred;
+    slot->start.compare_exchange_strong(barred, kStartWaiting);
     slot->state.store(kPlaying, std::memory_order_release);
     leave(slot);
     return true;
@@ -256,7 +263,12 @@ std::int64_t StreamMixer::fadeOutAndStop(StreamHandle handle, std::int64_t numFr
         return -1;
     std::uint64_t word = slot->fade.load();
     const bool playing = slot->state.load() == kPlaying;
-    if (fadeKind(word) == kFadeNone && !playing) {
+    int waiting = kStartWaiting;
+    // A stream still waiting for its start amount has sounded nothing:
+    // barred from starting, it has nothing to fade.
+    const bool silent = playing && fadeKind(word) != kFadeAsked && fadeKind(word) != kFadeFixed
+        && slot->start.compare_exchange_strong(waiting, kStartBarred);
+    if ((fadeKind(word) == kFadeNone && !playing) || silent) {
         // Nothing sounds: stopped at once.
         const std::int64_t dropped = stopSlot(*slot);
         leave(slot);
@@ -437,6 +449,7 @@ bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
         }
         slot.resampler.reset();
         slot.started = false;
+        slot.start.store(kStartWaiting);
     }
     // Sequentially consistent: a pause or stop made before this render
     // began (by the render sequence) is seen here.
@@ -462,7 +475,13 @@ bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
         if (double(written - read) < needed && !slot.ended.load(std::memory_order_acquire))
             return false;
     }
-    slot.started = true;
+    if (!slot.started) {
+        // Unless a fade-out asked before this render barred it.
+        int waiting = kStartWaiting;
+        if (!slot.start.compare_exchange_strong(waiting, kStartDone) && waiting != kStartDone)
+            return false;
+        slot.started = true;
+    }
     RingSource source{slot.ring.get(), read, written - read};
     const int tail = slot.resampler.isBypass() ? 0 : int(std::ceil(2.0 * slot.resampler.halfWidthFrames())) + 1;
     if (fading) {
@@ -485,6 +504,7 @@ bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
             slot.read.store(std::max(source.read, written), std::memory_order_release);
             slot.resampler.reset();
             slot.started = false;
+            slot.start.store(kStartWaiting);
             slot.fadeTail = 0;
         }
     }

@@ -437,9 +437,10 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         // The capture lags the sink a little: the change is heard after this.
         const std::int64_t askedAt = rig.listener->framesSoFar();
         const sound_tries::DelayClock changeClock(rig.server);
+        // Both in one visit, as the devices page's Apply sends them.
         if (c.device)
             rig.player->setAudioDevice(rig.serverDevice);
-        else
+        if (c.toMs != c.fromMs)
             rig.player->setDeviceBufferSize(c.toMs);
         ASSERT_TRUE(rig.player->isPlaying());
         QTest::qWait(kChangeWindowMs);
@@ -500,7 +501,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChangeCase{"buffer_10", 50, 10, false}, ChangeCase{"buffer_50", 100, 50, false},
                       ChangeCase{"buffer_100", 50, 100, false}, ChangeCase{"buffer_200", 50, 200, false},
                       ChangeCase{"buffer_300", 50, 300, false}, ChangeCase{"buffer_400", 50, 400, false},
-                      ChangeCase{"buffer_500", 50, 500, false}, ChangeCase{"device", 50, 50, true}),
+                      ChangeCase{"buffer_500", 50, 500, false}, ChangeCase{"device", 50, 50, true},
+                      ChangeCase{"device_and_buffer_100", 50, 100, true}),
     RowName());
 
 // Two beats looped: every pass is the selection's frames and nothing

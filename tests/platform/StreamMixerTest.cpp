@@ -102,6 +102,32 @@ TEST(StreamMixer, CardUnderflowCountsOnlyUnderSound)
     EXPECT_EQ(mixer.underrunCount(), 1);
 }
 
+// A stream asked to fade out before it started to sound (its start amount
+// not yet queued) has sounded nothing: it stops at once, everything it holds
+// reported unplayed, and no render sounds any of it, even with the start
+// amount queued meanwhile. Played again, it starts as a new one does.
+TEST(StreamMixer, AFadeBeforeTheStartStopsAtOnceUnheard)
+{
+    StreamMixer mixer;
+    mixer.setStartFrames(1000);
+    const StreamHandle s = mixer.create(44100, 44100);
+    ASSERT_TRUE(mixer.play(s));
+    const std::vector<float> some = frames(600, 0.5f);
+    ASSERT_TRUE(mixer.push(s, some.data(), 600));
+    std::vector<float> out(2 * 256);
+    EXPECT_FALSE(mixer.render(out.data(), 256));
+    EXPECT_EQ(mixer.fadeOutAndStop(s, 128), 600);
+    EXPECT_EQ(mixer.state(s), StreamState::Stopped);
+    ASSERT_TRUE(mixer.push(s, some.data(), 600));
+    EXPECT_FALSE(mixer.render(out.data(), 256)) << "a fragment of the stream sounded";
+    EXPECT_EQ(out[0], 0.0f);
+
+    ASSERT_TRUE(mixer.play(s));
+    ASSERT_TRUE(mixer.push(s, some.data(), 600));
+    EXPECT_TRUE(mixer.render(out.data(), 256)) << "no start after the next play";
+    EXPECT_EQ(out[0], 0.5f);
+}
+
 // A card opened for a change starts only once a stream would sound at
 // its first render: it fills its whole buffer then, and what it finds
 // silent there is heard before any frame. Whether the next render would
@@ -153,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Streams, StartReady,
                                            ReadyCase{"start_queued", 1000, true, false, false, false, true},
                                            ReadyCase{"paused", 2000, true, true, false, false, false},
                                            ReadyCase{"ended_short", 10, true, false, true, false, true},
-                                           ReadyCase{"fading_short", 10, true, false, false, true, true}),
+                                           ReadyCase{"faded_before_its_start", 10, true, false, false, true,
+                                                     false}),
                          RowName());
 
 } // namespace
