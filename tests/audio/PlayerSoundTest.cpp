@@ -455,27 +455,31 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         ASSERT_FALSE(sound.empty()) << "nothing heard";
         // The change's silence: the first silent run after the change was
         // asked, and those after it with less than kStrayMs of sound
-        // between (a fragment in the silence); other runs are gaps.
+        // between (a fragment in the silence). Runs in the second after it
+        // are gaps of the restart (a card that took more than the stream
+        // held); earlier and later ones are for the buffer tables.
         constexpr int kStrayMs = 100;
         const std::int64_t windowEnd = askedAt + std::int64_t(kChangeWindowMs) * kRate / 1000;
         std::vector<capture::Span> inChange;
-        std::vector<capture::Span> elsewhere;
+        std::vector<capture::Span> afterIt;
         for (const capture::Span& run : capture::silentRuns(heard, sound, kSilence)) {
-            if (run.frames() < kRate / 1000)
+            if (run.frames() < kRate / 1000 || run.first < askedAt)
                 continue;
-            const bool first = inChange.empty() && run.first >= askedAt && run.first < windowEnd;
+            const bool first = inChange.empty() && run.first < windowEnd;
             const bool close = !inChange.empty() && run.first - inChange.back().last < kStrayMs * kRate / 1000;
-            (first || close ? inChange : elsewhere).push_back(run);
+            if (first || close)
+                inChange.push_back(run);
+            else if (!inChange.empty() && run.first - inChange.back().last < kRate)
+                afterIt.push_back(run);
         }
-        t.stallProne(sound_tries::judgeGaps(rig.evidence(elsewhere)), [&] {
-            EXPECT_TRUE(elsewhere.empty()) << "gaps away from the change:" << describe(elsewhere);
-        });
+        t.stallProne(sound_tries::judgeGaps(rig.evidence(afterIt)),
+                     [&] { EXPECT_TRUE(afterIt.empty()) << "gaps after the change:" << describe(afterIt); });
         const capture::Span change =
             inChange.empty() ? capture::Span{} : capture::Span{inChange.front().first, inChange.back().last};
         // Sound inside the change's silence came from neither fade, unless
         // the machine made the runs around it.
         const std::vector<capture::Span> strays = allBut(inChange, longest(inChange));
-        const Stall strayStall = strays.empty() ? Stall{} : sound_tries::judgeGaps(rig.evidence(strays));
+        const Stall strayStall = sound_tries::judgeGaps(rig.evidence(strays));
         t.stallProne(strayStall, [&] {
             EXPECT_TRUE(strays.empty()) << "sound inside the change's silence:" << describe(inChange);
         });
@@ -488,7 +492,12 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         const std::int64_t from = change.empty() ? askedAt : change.first - kRate / 10;
         const std::int64_t to = change.empty() ? windowEnd : change.last + kRate / 10;
         const float step = largestStep(heard, from, to);
-        t.stallProne(strayStall, [&] { EXPECT_LT(step, kFadedStep) << "a cut at the change"; });
+        // A gap the machine made inside the change cuts too.
+        const auto checkStep = [&] { EXPECT_LT(step, kFadedStep) << "a cut at the change"; };
+        if (strays.empty())
+            checkStep();
+        else
+            t.stallProne(strayStall, checkStep);
         // The tone goes on after it.
         EXPECT_GT(sound.last - std::max(change.last, askedAt), kRate) << "the tone did not come back";
         std::cout << "[ measured ] " << c.name << ": silence " << silenceMs << " ms (at most " << mostMs
