@@ -399,9 +399,13 @@ bool StreamMixer::startReady() const
             continue;
         const std::int64_t queued =
             slot->written.load(std::memory_order_acquire) - slot->read.load(std::memory_order_acquire);
+        // A card's start beyond most of the ring cannot be queued ahead:
+        // such a card starts at once, filling with silence, and the stream
+        // sounds once it holds most of the ring, as before any card start.
+        const double needed = startNeeded(*slot, startFrames);
         const bool ready = slot->state.load() == kPlaying
-            && (double(queued) >= startNeeded(*slot, startFrames) || slot->ended.load(std::memory_order_acquire)
-                || fadeKind(slot->fade.load()) != kFadeNone);
+            && (needed >= kMostStartFrames || double(queued) >= needed
+                || slot->ended.load(std::memory_order_acquire) || fadeKind(slot->fade.load()) != kFadeNone);
         leave(slot);
         if (ready)
             return true;

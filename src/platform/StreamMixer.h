@@ -77,7 +77,9 @@ public:
     bool render(float* out, int numFrames);
     // Any thread: a playing stream would sound at the next render (it has
     // its start frames queued, is marked ended or fades out), so a device
-    // started now takes sound, not silence, as it fills its buffer.
+    // started now takes sound, not silence, as it fills its buffer; or its
+    // start amount is more than it can hold ahead (see setStartFrames), so
+    // waiting gains nothing.
     bool startReady() const;
 
     // A playing stream starts to sound at the first render that finds

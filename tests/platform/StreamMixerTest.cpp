@@ -130,17 +130,20 @@ TEST(StreamMixer, AFadeBeforeTheStartStopsAtOnceUnheard)
 
 // A card opened for a change starts only once a stream would sound at
 // its first render: it fills its whole buffer then, and what it finds
-// silent there is heard before any frame. Whether the next render would
-// take a stream's frames, and whether it did.
+// silent there is heard before any frame; or at once when it takes more
+// than a stream can hold ahead. Whether it starts, and whether the next
+// render takes a stream's frames.
 struct ReadyCase
 {
     const char* name;
-    int queued;  // frames pushed; the start amount is 1000
-    bool play;   // played, else left stopped
-    bool pause;  // paused after play
-    bool ended;  // marked ended
-    bool fading; // a fade-out asked
+    int queued;      // frames pushed
+    int startFrames; // the card's start amount
+    bool play;       // played, else left stopped
+    bool pause;      // paused after play
+    bool ended;      // marked ended
+    bool fading;     // a fade-out asked
     bool ready;
+    bool renders; // the next render takes its frames
 };
 
 class StartReady : public ::testing::TestWithParam<ReadyCase>
@@ -151,7 +154,7 @@ TEST_P(StartReady, WhenTheNextRenderSounds)
 {
     const ReadyCase c = GetParam();
     StreamMixer mixer;
-    mixer.setStartFrames(1000);
+    mixer.setStartFrames(c.startFrames);
     EXPECT_FALSE(mixer.startReady()) << "no stream";
     const StreamHandle s = mixer.create(44100, 44100);
     const std::vector<float> queued = frames(c.queued, 0.5f);
@@ -170,17 +173,18 @@ TEST_P(StartReady, WhenTheNextRenderSounds)
     }
     EXPECT_EQ(mixer.startReady(), c.ready);
     std::vector<float> out(2 * 256);
-    EXPECT_EQ(mixer.render(out.data(), 256), c.ready) << "the render took frames";
+    EXPECT_EQ(mixer.render(out.data(), 256), c.renders) << "the render took frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, StartReady,
-                         ::testing::Values(ReadyCase{"stopped", 2000, false, false, false, false, false},
-                                           ReadyCase{"short_of_the_start", 999, true, false, false, false, false},
-                                           ReadyCase{"start_queued", 1000, true, false, false, false, true},
-                                           ReadyCase{"paused", 2000, true, true, false, false, false},
-                                           ReadyCase{"ended_short", 10, true, false, true, false, true},
-                                           ReadyCase{"faded_before_its_start", 10, true, false, false, true,
-                                                     false}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Streams, StartReady,
+    ::testing::Values(ReadyCase{"stopped", 2000, 1000, false, false, false, false, false, false},
+                      ReadyCase{"short_of_the_start", 999, 1000, true, false, false, false, false, false},
+                      ReadyCase{"start_queued", 1000, 1000, true, false, false, false, true, true},
+                      ReadyCase{"paused", 2000, 1000, true, true, false, false, false, false},
+                      ReadyCase{"ended_short", 10, 1000, true, false, true, false, true, true},
+                      ReadyCase{"faded_before_its_start", 10, 1000, true, false, false, true, false, false},
+                      ReadyCase{"start_beyond_the_ring", 10, 200000, true, false, false, false, true, false}),
+    RowName());
 
 } // namespace
