@@ -18,8 +18,12 @@ const char* const kDefaultDeviceName = QT_TRANSLATE_NOOP("AudioOutput", "System 
 const char* const kNoSoundName = QT_TRANSLATE_NOOP("AudioOutput", "No sound");
 constexpr int kMinBufferLengthMs = 10;
 constexpr int kMaxBufferLengthMs = 2000;
-// Beyond a device period, what a fade under way may take to play.
-constexpr int kFadeWaitMs = 50;
+// Beyond a device period (and its latency), what a fade under way may
+// take to be played and heard: a machine busy past its cores holds a
+// card's callbacks back now and then for a second or more, and a fade
+// played later, on the next card, would sound in the silence before the
+// new one starts. Only a card that stopped calling back waits it out.
+constexpr int kFadeWaitMs = 2000;
 
 bool wantRealDevices(AudioBackend backend)
 {

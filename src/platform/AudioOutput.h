@@ -22,7 +22,7 @@
 // the stream out over its next few frames and stop it then, returning at
 // once. Selecting a device, or a new buffer length on a sound card, lets
 // the fades under way play and be heard first (for at most a device
-// period, its latency and 50 ms); a card then holding only silence stops
+// period, its latency and 2 s); a card then holding only silence stops
 // at once, one still sounding plays out what it holds. Then a new device
 // frees every stream but one still fading, which finishes its fade on the
 // new device (free it afterwards), and a new length keeps them all. A
