@@ -15,17 +15,29 @@ std::vector<float> frames(int numFrames, float value)
     return std::vector<float>(2 * size_t(numFrames), value);
 }
 
+// A card whose start amount is 1000 frames, and a played stream holding
+// 600 of them.
+class StreamShortOfItsStart : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mixer.setStartFrames(1000);
+        s = mixer.create(44100, 44100);
+        ASSERT_TRUE(mixer.play(s));
+        ASSERT_TRUE(mixer.push(s, some.data(), 600));
+    }
+
+    StreamMixer mixer;
+    StreamHandle s = 0;
+    const std::vector<float> some = frames(600, 0.5f);
+};
+
 // Until the card's start amount is queued a played stream stays silent and
 // loses nothing; then it plays through the card's back-to-back pulls
 // without a hole. Without a start amount it sounds from its first frame.
-TEST(StreamMixer, StreamWaitsForTheCardsStartAmount)
+TEST_F(StreamShortOfItsStart, WaitsForTheCardsStartAmount)
 {
-    StreamMixer mixer;
-    mixer.setStartFrames(1000);
-    const StreamHandle s = mixer.create(44100, 44100);
-    ASSERT_TRUE(mixer.play(s));
-    const std::vector<float> some = frames(600, 0.5f);
-    ASSERT_TRUE(mixer.push(s, some.data(), 600));
     std::vector<float> out(2 * 500);
     mixer.render(out.data(), 500);
     EXPECT_EQ(out.front(), 0.0f) << "sounded before the start amount";
@@ -106,14 +118,8 @@ TEST(StreamMixer, CardUnderflowCountsOnlyUnderSound)
 // not yet queued) has sounded nothing: it stops at once, everything it holds
 // reported unplayed, and no render sounds any of it, even with the start
 // amount queued meanwhile. Played again, it starts as a new one does.
-TEST(StreamMixer, AFadeBeforeTheStartStopsAtOnceUnheard)
+TEST_F(StreamShortOfItsStart, AFadeStopsItAtOnceUnheard)
 {
-    StreamMixer mixer;
-    mixer.setStartFrames(1000);
-    const StreamHandle s = mixer.create(44100, 44100);
-    ASSERT_TRUE(mixer.play(s));
-    const std::vector<float> some = frames(600, 0.5f);
-    ASSERT_TRUE(mixer.push(s, some.data(), 600));
     std::vector<float> out(2 * 256);
     EXPECT_FALSE(mixer.render(out.data(), 256));
     EXPECT_EQ(mixer.fadeOutAndStop(s, 128), 600);
