@@ -175,9 +175,18 @@ double PortAudioDevice::drainPeriodMs() const
     return 1000.0 * bufferFrames() / double(std::max(info_.sampleRateHz, 1));
 }
 
+// A buffer of silence rendered after the last sound, and a buffer's time
+// since: a card that ran dry takes a whole buffer at once as it recovers,
+// the last sound at its head, still to be played.
 bool PortAudioDevice::holdsOnlySilence() const
 {
-    return !started_.load() || double(silentFrames_.load(std::memory_order_relaxed)) >= bufferFrames();
+    if (!started_.load())
+        return true;
+    const double buffer = bufferFrames();
+    const auto sinceSound = std::chrono::steady_clock::now().time_since_epoch()
+        - std::chrono::nanoseconds(lastSoundNs_.load(std::memory_order_relaxed));
+    return double(silentFrames_.load(std::memory_order_relaxed)) >= buffer
+        && std::chrono::duration<double>(sinceSound).count() * double(info_.sampleRateHz) >= buffer;
 }
 
 double PortAudioDevice::outputLatencyMs() const
@@ -213,4 +222,9 @@ void PortAudioDevice::renderInto(float* out, unsigned long numFrames)
     // One writer: this callback.
     const std::int64_t silent = silentFrames_.load(std::memory_order_relaxed);
     silentFrames_.store(sounded ? 0 : silent + std::int64_t(total), std::memory_order_relaxed);
+    if (sounded) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        lastSoundNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count(),
+                           std::memory_order_relaxed);
+    }
 }

@@ -99,9 +99,10 @@ private:
     float chunk_[2 * kChunkFrames];
     // Written by the callback, read by the control thread.
     std::atomic<unsigned long> largestCallbackFrames_{0};
-    // Frames rendered since a stream last gave frames (callback; read by
-    // the control thread).
+    // Frames rendered since a stream last gave frames, and when it did, in
+    // steady-clock nanoseconds (callback; read by the control thread).
     std::atomic<std::int64_t> silentFrames_{0};
+    std::atomic<std::int64_t> lastSoundNs_{0};
     // Opened by the control thread, started by the starter; the control
     // thread joins the starter before it touches the stream again.
     std::thread starter_;
