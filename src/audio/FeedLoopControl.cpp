@@ -110,10 +110,8 @@ std::int64_t FeedLoop::playedFrames() const
 FeedLoop::HeardFrame FeedLoop::heardAt(std::int64_t frame) const
 {
     // A frame of no piece (a fade-out before a jump) goes on at the next
-    // piece; past the last, after the last; with nothing pushed, where the
-    // last rewind left off.
-    const bool resumes = resumePending_ && chain::currentposition.loadWord() == resumeWord_;
-    HeardFrame after{resumes ? resumeSource_ : double(chain::currentposition.load()), JamPlace{}};
+    // piece; past the last, after the last.
+    HeardFrame after{double(chain::currentposition.load()), JamPlace{}};
     const std::int64_t oldest = std::max<std::int64_t>(0, pushCount_ - pushRecordLength);
     for (std::int64_t b = std::max(oldest, std::min(frame / blockFrames, pushCount_ - 1)); b < pushCount_; ++b) {
         const PushedBlock& record = pushed_[size_t(b % pushRecordLength)];
@@ -136,10 +134,9 @@ int FeedLoop::rewindUnplayed(std::int64_t unplayedFrames)
     const double source = std::clamp(heard.source, 0.0, double(length_));
 
     // A click started before the first frame not heard does not sound
-    // again; one at or after it does, also in the same block. With
-    // nothing pushed (a second rewind at once) the last one stands.
+    // again; one at or after it does, also in the same block.
     const std::int64_t oldest = std::max<std::int64_t>(0, pushCount_ - pushRecordLength);
-    int lastHeardClick = pushCount_ > 0 ? -1 : lastClickBeat.load();
+    int lastHeardClick = -1;
     for (std::int64_t b = std::min(firstUnheard / blockFrames, pushCount_ - 1); b >= oldest; --b) {
         const PushedBlock& record = pushed_[size_t(b % pushRecordLength)];
         if (record.clickBeat >= 0 && std::int64_t(b) * blockFrames + record.clickFrame < firstUnheard) {

@@ -9,13 +9,10 @@
 #include "JamFakes.h"
 #include "RowName.h"
 
-#include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -187,6 +184,9 @@ TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
         break;
     }
     ASSERT_TRUE(t.rig.player->isPlaying());
+    const bool pitchedAtTheChange = c.step == 3;
+    EXPECT_FLOAT_EQ(chain::interpfactor.load(), pitchedAtTheChange ? pitchUp : 1.0f)
+        << "the pitch of the step heard";
     t.rig.player->feedOnce();
     t.play(listened);
     // What the device plays from the first frame not heard on: a new
@@ -202,7 +202,6 @@ TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
 
     // A step that plays at another pitch than the one the device heard
     // restarts the vocoder's phases at the change: compare from its end.
-    const bool pitchedAtTheChange = c.step == 3;
     const int from = pitchedAtTheChange ? (c.step + 1) * spacing - firstUnheard + fadeIn : fadeIn + 1;
     // Measured past the next step's start, where both play the same sound
     // whatever went before.
@@ -253,19 +252,23 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"device_riff_before_a_pitched_step", Road::Device, false, 2, 480.0},
         ChangeCase{"device_riff_in_a_pitched_step", Road::Device, false, 3, 150.0},
         ChangeCase{"device_riff_before_the_wrap", Road::Device, false, 4, 480.0},
+        ChangeCase{"device_riff_just_after_a_jump", Road::Device, false, 2, 2.0},
         ChangeCase{"device_song_mid_step", Road::Device, true, 1, 150.0},
         ChangeCase{"device_song_in_a_pitched_step", Road::Device, true, 3, 150.0},
         ChangeCase{"device_song_before_the_next_slot", Road::Device, true, 4, 480.0},
         ChangeCase{"device_song_before_it_starts_over", Road::Device, true, 6, 480.0},
+        ChangeCase{"device_song_just_into_the_next_slot", Road::Device, true, 5, 2.0},
         ChangeCase{"buffer_riff_mid_step", Road::Buffer, false, 1, 150.0},
         ChangeCase{"buffer_riff_before_a_jump", Road::Buffer, false, 1, 480.0},
         ChangeCase{"buffer_riff_before_a_pitched_step", Road::Buffer, false, 2, 480.0},
         ChangeCase{"buffer_riff_in_a_pitched_step", Road::Buffer, false, 3, 150.0},
         ChangeCase{"buffer_riff_before_the_wrap", Road::Buffer, false, 4, 480.0},
+        ChangeCase{"buffer_riff_just_after_a_jump", Road::Buffer, false, 2, 2.0},
         ChangeCase{"buffer_song_mid_step", Road::Buffer, true, 1, 150.0},
         ChangeCase{"buffer_song_in_a_pitched_step", Road::Buffer, true, 3, 150.0},
         ChangeCase{"buffer_song_before_the_next_slot", Road::Buffer, true, 4, 480.0},
         ChangeCase{"buffer_song_before_it_starts_over", Road::Buffer, true, 6, 480.0},
+        ChangeCase{"buffer_song_just_into_the_next_slot", Road::Buffer, true, 5, 2.0},
         ChangeCase{"device_and_buffer_riff_before_a_jump", Road::DeviceAndBuffer, false, 1, 480.0},
         ChangeCase{"device_and_buffer_riff_in_a_pitched_step", Road::DeviceAndBuffer, false, 3, 150.0},
         ChangeCase{"device_and_buffer_song_before_the_next_slot", Road::DeviceAndBuffer, true, 4, 480.0}),
