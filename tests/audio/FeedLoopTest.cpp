@@ -434,11 +434,7 @@ TEST_P(PauseSeam, NothingSkippedOrRepeated)
         rig.player->play();
         rig.player->feedOnce();
         std::vector<float> out;
-        for (int i = 0; i < 30; ++i) {
-            rig.clock.advanceFrames(rate / 100, &out);
-            rig.player->feedOnce();
-            rig.tick();
-        }
+        rig.playFrames(30 * (rate / 100), &out);
         if (pause) {
             rig.player->pause();
             // The fade, then silence until the resume.
@@ -450,11 +446,7 @@ TEST_P(PauseSeam, NothingSkippedOrRepeated)
             rig.player->pause();
             rig.player->feedOnce();
         }
-        for (int i = 0; i < 30; ++i) {
-            rig.clock.advanceFrames(rate / 100, &out);
-            rig.player->feedOnce();
-            rig.tick();
-        }
+        rig.playFrames(30 * (rate / 100), &out);
         return out;
     };
     const std::vector<float> paused = listen(true);
@@ -528,11 +520,7 @@ TEST_P(ClicksAfterARestart, AreTheBeatsNotHeardYet)
     // pushed to meanwhile.
     const auto play = [&c](Rig& rig, std::int64_t frames) {
         rig.player->feedOnce();
-        for (std::int64_t left = frames; left > 0; left -= c.rateHz / 100) {
-            rig.clock.advanceFrames(std::min<std::int64_t>(left, c.rateHz / 100));
-            rig.player->feedOnce();
-            rig.tick();
-        }
+        rig.playFrames(frames);
         // Clicks last 1024 frames: 10 ms of silence part two.
         return heard::clickStarts(heard::pushedLeft(*rig.probe, rig.probe->lastStream), c.rateHz, 10);
     };

@@ -91,18 +91,6 @@ struct JamListener
         rig.player->feedOnce();
     }
 
-    // The device plays `frames` more, the player feeding it every 10 ms.
-    void play(std::int64_t frames)
-    {
-        while (frames > 0) {
-            const std::int64_t n = std::min<std::int64_t>(frames, rate / 100);
-            rig.clock.advanceFrames(n);
-            rig.player->feedOnce();
-            rig.tick();
-            frames -= n;
-        }
-    }
-
     // Everything pushed to `stream`, both channels.
     void takePushed(StreamHandle stream)
     {
@@ -163,12 +151,12 @@ TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
     // Played on without a change.
     JamListener plain;
     plain.start(c.song);
-    plain.play(listened + firstUnheard);
+    plain.rig.playFrames(listened + firstUnheard);
     plain.takePushed(plain.rig.probe->lastStream);
 
     JamListener t;
     t.start(c.song);
-    t.play(firstUnheard - fadeOut);
+    t.rig.playFrames(firstUnheard - fadeOut);
     const StreamHandle before = t.rig.probe->lastStream;
     ASSERT_EQ(heard::pushedFrames(*t.rig.probe, before) - t.rig.probe->queuedFramesNow() + fadeOut, firstUnheard);
     switch (c.road) {
@@ -188,7 +176,7 @@ TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
     EXPECT_FLOAT_EQ(chain::interpfactor.load(), pitchedAtTheChange ? pitchUp : 1.0f)
         << "the pitch of the step heard";
     t.rig.player->feedOnce();
-    t.play(listened);
+    t.rig.playFrames(listened);
     // What the device plays from the first frame not heard on: a new
     // stream's, or the old one's that went on.
     const bool replaced = t.rig.probe->lastStream != before;
