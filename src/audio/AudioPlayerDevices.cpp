@@ -81,14 +81,13 @@ void AudioPlayer::setDeviceBufferSize(int bufferSize)
 }
 
 // Inside the hold, playing: the stream fades out and goes, and playback
-// will go on from the first frame not heard. The steps heard up to there
-// are told now; the rest are made again.
+// will go on from the first frame not heard. The steps heard up to there,
+// and one that starts right there, are told now; the rest are made again.
 void AudioPlayer::pauseOnDevice()
 {
     const StreamHandle handle = feed.stream.exchange(0);
     const std::int64_t unplayed = std::max<std::int64_t>(output.fadeOutAndStop(handle, feed.stopFadeFrames()), 0);
-    feed.jam.drain([this](const StepNotice& notice) { emitStepNotice(notice); },
-                   feed.pushedFrames() - unplayed - 1);
+    feed.jam.drain([this](const StepNotice& notice) { emitStepNotice(notice); }, feed.pushedFrames() - unplayed);
     feed.rewindUnplayed(unplayed);
     retireStream(handle);
 }
