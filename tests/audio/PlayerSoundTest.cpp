@@ -759,7 +759,11 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         ASSERT_NE(resume, nullptr) << "the change left no jump: " << describe(track);
         const double over = resume->to - resume->from - 1.0;
         EXPECT_GT(over, -kFrameTolerance) << "frames played again: " << describe(track);
-        EXPECT_LT(over, kQuietFadeFrames + kFrameTolerance) << "frames skipped: " << describe(track);
+        // The old stream's 3 ms fade-out is the output layer's to play out
+        // before the card reopens: one cut short loses its frames, no more.
+        const double fadeOutFrames = 0.003 * kRate;
+        EXPECT_LT(over, fadeOutFrames + kQuietFadeFrames + kFrameTolerance)
+            << "frames skipped: " << describe(track);
         const float outStep = largestStep(heard, change.first - kRate / 10, change.first + 1);
         const float inStep = largestStep(heard, change.last, change.last + kRate / 10);
         // The old stream's fade-out before the card reopens is the output
