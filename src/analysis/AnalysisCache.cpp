@@ -1,6 +1,7 @@
 #include "AnalysisCache.h"
 
 #include "AnalysisLog.h"
+#include "AudioFingerprint.h"
 #include "FileSafety.h"
 #include "SimpleCrypt.h"
 
@@ -184,7 +185,7 @@ WriteStatus handOver(const QString& from, const QString& to, const QString& audi
 } // namespace
 
 WriteStatus write(const QString& cachePath, const QString& audioPath, const AnalysisResult& result,
-                  const Recording& recording, const QByteArray& origin)
+                  const Recording& recording, const Work& work)
 {
     if (audioPath.contains(QLatin1String(".cda")))
         return WriteStatus::SkippedCdTrack;
@@ -195,7 +196,7 @@ WriteStatus write(const QString& cachePath, const QString& audioPath, const Anal
         return WriteStatus::Refused;
     }
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    const QString scrambled = crypt.encryptToString(plainText(audioPath, result, recording, origin));
+    const QString scrambled = crypt.encryptToString(plainText(audioPath, result, recording, work));
     return replaceFile(cachePath, scrambled.toUtf8()) ? WriteStatus::Written : WriteStatus::Failed;
 }
 
@@ -285,6 +286,18 @@ WriteStatus copyTo(const QString& from, const QString& to, const QString& audioP
 bool isFileOrFree(const QString& path)
 {
     return FileSafety::isFileOrFree(path);
+}
+
+Music musicOf(const Recording& stored, const Recording& decoded)
+{
+    if (!stored.known() || !decoded.known())
+        return Music::Unproved;
+    if (stored.sampleRateHz != decoded.sampleRateHz
+        || std::llabs(stored.frames - decoded.frames) > lengthSlackFrames)
+        return Music::Other;
+    if (stored.print.isEmpty() || decoded.print.isEmpty())
+        return Music::Unproved;
+    return AudioFingerprint::sameMusic(stored.print, decoded.print) ? Music::Same : Music::Other;
 }
 
 bool fits(const Lists& lists, const Head& head, const Recording& recording, QString* why)

@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
                           && glance.recording.sampleRateHz == stored.sampleRateHz,
                       "the glance finds the stored size");
         fuzz::require(glance.recording.print == stored.print, "the glance finds the stored print");
-        fuzz::require(glance.origin == headBefore.origin, "the glance finds the stored origin");
+        fuzz::require(glance.work.origin == headBefore.work.origin, "the glance finds the stored origin");
     } else {
         AnalysisCache::glance(path, glance);
     }
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         fuzz::require(after == before && headAfter.recording.frames == headBefore.recording.frames
                           && headAfter.recording.sampleRateHz == headBefore.recording.sampleRateHz
                           && headAfter.recording.print == headBefore.recording.print
-                          && headAfter.origin == headBefore.origin,
+                          && headAfter.work.origin == headBefore.work.origin,
                       "with the same lists, records and origin");
         QFile::remove(moved);
         fuzz::writeInput("song.tbm", data, size);
@@ -148,7 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             copyHead.audioPath == QStringLiteral("/Music/c/copy.mp3") && copyRecording.frames == recording.frames
                 && copyRecording.sampleRateHz == recording.sampleRateHz && copyRecording.print == recording.print,
             "under the recording's path, size and print");
-        fuzz::require(copy == before && copyHead.origin == headBefore.origin, "with the same model and origin");
+        fuzz::require(copy == before && copyHead.work.origin == headBefore.work.origin,
+                      "with the same model and origin");
         AnalysisCache::Head copyGlance;
         fuzz::require(AnalysisCache::glance(copied, copyGlance) && copyGlance.audioPath == copyHead.audioPath
                           && copyGlance.recording.print == recording.print,
@@ -164,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
                       && headAfter.recording.frames == headBefore.recording.frames
                       && headAfter.recording.sampleRateHz == headBefore.recording.sampleRateHz
                       && headAfter.recording.print == headBefore.recording.print
-                      && headAfter.origin == headBefore.origin,
+                      && headAfter.work.origin == headBefore.work.origin,
                   "the same lists and head after conversion");
     return 0;
 }

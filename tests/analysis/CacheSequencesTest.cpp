@@ -1,0 +1,402 @@
+// Sequences of opens, corrections, moves, copies and deletions as a user
+// makes them, through the open road as the app runs it: the lookup claims
+// the cache, a run writes its analysis where the claim said, and a
+// correction rewrites it from the model. Each row ends with two checks:
+// the recording shows the latest correction of its own work, and every
+// correction made in the row is still stored in some cache file.
+#include "CacheReading.h"
+
+#include "CacheFixtures.h"
+#include "CacheNames.h"
+#include "MetaDataThread.h"
+#include "RowName.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+using AnalysisCache::ReadStatus;
+using AnalysisCache::Recording;
+
+// Each correction of a row names the chord of a beat of its own: the
+// latest work of a line holds every correction made along it.
+struct Correction
+{
+    QString chord;
+    int chordIndex;
+};
+
+// Music as its decoding hands it to the lookup: only the length, rate and
+// print count, so a long recording needs no samples.
+Recording printed(int key, qint64 frames)
+{
+    const Recording sound = cache_test::recordingOf(cache_test::backingTrack(key, 132300));
+    return {frames, cache_test::rateHz, sound.print};
+}
+
+const Recording& song()
+{
+    static const Recording music = cache_test::recordingOf(cache_test::backingTrack(0, 132300));
+    return music;
+}
+
+// Twenty minutes, and five seconds of other music: more beats than a
+// recording of five seconds may hold.
+const Recording& longTake()
+{
+    static const Recording music = printed(3, 20 * 60 * cache_test::rateHz);
+    return music;
+}
+
+const Recording& shortTake()
+{
+    static const Recording music = printed(5, 5 * cache_test::rateHz);
+    return music;
+}
+
+// The same backing track exported in another key.
+const Recording& key(int semitones)
+{
+    static std::map<int, Recording> keys;
+    auto found = keys.find(semitones);
+    if (found == keys.end())
+        found =
+            keys.emplace(semitones, cache_test::recordingOf(cache_test::backingTrack(semitones, 132300))).first;
+    return found->second;
+}
+
+// What an analysis of the music finds: four beats a second to its end.
+AnalysisResult analysisOf(const Recording& music)
+{
+    AnalysisResult result;
+    result.bpm = 240;
+    const qint64 beats = std::min<qint64>(music.frames / 11025, 20000);
+    for (qint64 i = 0; i < beats; ++i)
+        result.beats.append(float(i * 11025));
+    for (qint64 i = 0; i + 1 < beats; ++i)
+        result.chordVec.append(QStringLiteral("C"));
+    result.chordVecDetected = {"C", "G"};
+    result.beatLengthPercent = 220;
+    return result;
+}
+
+class Desk
+{
+public:
+    QTemporaryDir temp;
+    const QString saveLocation = temp.filePath("data");
+    MetaDataThread thread;
+    std::vector<Correction> corrections; // every correction made, in order
+    QStringList shown;                   // the corrections the last open shows
+
+    QString path(const QString& relative) const { return temp.filePath("music/" + relative); }
+    QString caches() const { return AnalysisCache::folder(saveLocation); }
+
+    // The recording's file: only its path counts, its music is handed over.
+    void put(const QString& relative)
+    {
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(path(relative)).absolutePath()));
+        QFile file(path(relative));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    // As MainWindow::open: the lookup, then the cache's model or a run.
+    void open(const QString& relative, const Recording& music)
+    {
+        if (!QFileInfo::exists(path(relative)))
+            put(relative);
+        thread.metaData->resetMetaData();
+        AnalysisCache::Lists lists;
+        const CacheReading::Found found = CacheReading::claim(saveLocation, path(relative), music, lists);
+        thread.setFileName(found.cachePath, found.audioPath, music, found.work);
+        if (found.status != ReadStatus::Ok || !thread.metaData->setMetaDataFromFile(lists.data())) {
+            // A run: its result kept as the claim said, then installed.
+            const AnalysisResult result = analysisOf(music);
+            thread.keep(result);
+            thread.metaData->handOver(result);
+        }
+        shown = correctionsIn(thread.metaData->chordVec);
+    }
+
+    // As the chord popup replaces a beat's chord.
+    void correct(const QString& chord)
+    {
+        const Correction correction{chord, int(corrections.size()) + 1};
+        ASSERT_LT(correction.chordIndex, thread.metaData->chordVec.size());
+        thread.metaData->chordVec[correction.chordIndex] = chord;
+        thread.saveTBM();
+        corrections.push_back(correction);
+    }
+
+    QStringList correctionsIn(const QVector<QString>& chords) const
+    {
+        QStringList held;
+        for (const Correction& correction : corrections) {
+            if (chords.value(correction.chordIndex) == correction.chord)
+                held << correction.chord;
+        }
+        return held;
+    }
+
+    void move(const QString& from, const QString& to)
+    {
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(path(to)).absolutePath()));
+        EXPECT_TRUE(QFile::rename(path(from), path(to))) << from.toStdString();
+    }
+    void copy(const QString& from, const QString& to)
+    {
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(path(to)).absolutePath()));
+        EXPECT_TRUE(QFile::copy(path(from), path(to))) << from.toStdString();
+    }
+    void remove(const QString& relative) { EXPECT_TRUE(QFile::remove(path(relative))); }
+
+    QStringList cacheNames() const { return QDir(caches()).entryList({"*.tbm"}, QDir::Files, QDir::Time); }
+
+    void setWritten(const QString& cacheName, const QDateTime& when) const
+    {
+        QFile file(caches() + "/" + cacheName);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    // Every cache file as a plain copy of the folder leaves it: the files'
+    // times follow the copy's order, here the reverse of their own.
+    void reverseTimes() const
+    {
+        QStringList names = cacheNames(); // the newest first
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < names.size(); ++i)
+            setWritten(names.at(i), now.addSecs(-60 * (names.size() - i)));
+    }
+
+    // Which cache files hold each correction.
+    std::map<QString, QStringList> holders() const
+    {
+        std::map<QString, QStringList> held;
+        for (const QString& name : cacheNames()) {
+            AnalysisCache::Lists lists;
+            if (AnalysisCache::read(caches() + "/" + name, lists) != ReadStatus::Ok)
+                continue;
+            for (const QString& chord : correctionsIn(lists[1]))
+                held[chord] << name;
+        }
+        return held;
+    }
+
+    std::string describe() const
+    {
+        std::string text = "shows {" + shown.join(", ").toStdString() + "}; stored:";
+        for (const auto& [chord, files] : holders())
+            text += " " + chord.toStdString() + " in " + files.join(", ").toStdString() + ";";
+        return text;
+    }
+};
+
+struct Sequence
+{
+    const char* name;
+    std::function<void(Desk&)> steps;
+    // Opened last, its music, and the corrections its own work holds.
+    const char* last;
+    const Recording& (*music)();
+    QStringList shows;
+};
+
+std::ostream& operator<<(std::ostream& os, const Sequence& s)
+{
+    return os << s.name;
+}
+
+class CacheSequences : public ::testing::TestWithParam<Sequence>
+{
+};
+
+TEST_P(CacheSequences, ShowTheLatestCorrectionOfItsOwnWorkAndLoseNone)
+{
+    const Sequence& s = GetParam();
+    Desk desk;
+    s.steps(desk);
+    desk.open(s.last, s.music());
+    EXPECT_EQ(desk.shown, s.shows) << desk.describe();
+    const std::map<QString, QStringList> held = desk.holders();
+    for (const Correction& correction : desk.corrections)
+        EXPECT_TRUE(held.count(correction.chord) > 0)
+            << correction.chord.toStdString() << " is lost; " << desk.describe();
+}
+
+const Recording& keyOfE()
+{
+    return key(7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CacheSequences,
+    ::testing::Values(Sequence{"renamed_corrected_and_back",
+                               [](Desk& d) {
+                                   d.open("a/song.wav", song());
+                                   d.correct("Fsus2");
+                                   d.move("a/song.wav", "a/take 2.wav");
+                                   d.open("a/take 2.wav", song());
+                                   d.correct("F7");
+                                   d.move("a/take 2.wav", "a/song.wav");
+                               },
+                               "a/song.wav",
+                               song,
+                               {"Fsus2", "F7"}},
+                      Sequence{"moved_corrected_and_back",
+                               [](Desk& d) {
+                                   d.open("a/song.wav", song());
+                                   d.correct("Fsus2");
+                                   d.move("a/song.wav", "b/song.wav");
+                                   d.open("b/song.wav", song());
+                                   d.correct("F7");
+                                   d.move("b/song.wav", "a/song.wav");
+                               },
+                               "a/song.wav",
+                               song,
+                               {"Fsus2", "F7"}},
+                      Sequence{"copy_corrected_and_deleted",
+                               [](Desk& d) {
+                                   d.open("a/song.wav", song());
+                                   d.correct("Fsus2");
+                                   d.copy("a/song.wav", "b/copy.wav");
+                                   d.open("b/copy.wav", song());
+                                   d.correct("F7");
+                                   d.remove("b/copy.wav");
+                               },
+                               "a/song.wav",
+                               song,
+                               {"Fsus2"}},
+                      // Each rename leaves the stale cache of the old name behind.
+                      Sequence{"once_renamed_copy_opened_and_deleted",
+                               [](Desk& d) {
+                                   d.open("a.wav", song());
+                                   d.move("a.wav", "b.wav");
+                                   d.open("b.wav", song());
+                                   d.correct("Fsus2");
+                                   d.copy("b.wav", "c.wav");
+                                   d.open("c.wav", song());
+                                   d.remove("c.wav");
+                               },
+                               "b.wav",
+                               song,
+                               {"Fsus2"}},
+                      Sequence{"once_renamed_copy_corrected_and_deleted",
+                               [](Desk& d) {
+                                   d.open("a.wav", song());
+                                   d.move("a.wav", "b.wav");
+                                   d.open("b.wav", song());
+                                   d.correct("Fsus2");
+                                   d.copy("b.wav", "c.wav");
+                                   d.open("c.wav", song());
+                                   d.correct("F7");
+                                   d.remove("c.wav");
+                               },
+                               "b.wav",
+                               song,
+                               {"Fsus2"}},
+                      Sequence{"data_folder_copied_with_its_times_reversed",
+                               [](Desk& d) {
+                                   d.open("a/song.wav", song());
+                                   d.correct("Fsus2");
+                                   d.move("a/song.wav", "b/song.wav");
+                                   d.open("b/song.wav", song());
+                                   d.correct("F7");
+                                   d.reverseTimes();
+                               },
+                               "b/song.wav",
+                               song,
+                               {"Fsus2", "F7"}},
+                      Sequence{"stale_original_dated_3_hours_ahead",
+                               [](Desk& d) {
+                                   d.open("a/song.wav", song());
+                                   d.setWritten("song.tbm", QDateTime::currentDateTime().addSecs(3 * 3600));
+                                   d.move("a/song.wav", "b/song.wav");
+                                   d.open("b/song.wav", song());
+                                   d.correct("F7");
+                               },
+                               "b/song.wav",
+                               song,
+                               {"F7"}},
+                      Sequence{"cache_dated_in_the_future",
+                               [](Desk& d) {
+                                   d.open("a/song.wav", song());
+                                   d.setWritten("song.tbm", QDateTime::currentDateTime().addYears(1));
+                                   d.move("a/song.wav", "a/take 2.wav");
+                                   d.open("a/take 2.wav", song());
+                                   d.correct("F7");
+                                   d.open("a/take 2.wav", song());
+                                   d.correct("Fsus4");
+                               },
+                               "a/take 2.wav",
+                               song,
+                               {"F7", "Fsus4"}},
+                      Sequence{"two_recordings_of_one_name_the_long_one_first",
+                               [](Desk& d) {
+                                   d.open("long/take.wav", longTake());
+                                   d.correct("Fsus2");
+                                   d.open("short/take.wav", shortTake());
+                                   d.correct("F7");
+                               },
+                               "long/take.wav",
+                               longTake,
+                               {"Fsus2"}},
+                      Sequence{"two_recordings_of_one_name_the_short_one_first",
+                               [](Desk& d) {
+                                   d.open("short/take.wav", shortTake());
+                                   d.correct("F7");
+                                   d.open("long/take.wav", longTake());
+                                   d.correct("Fsus2");
+                               },
+                               "short/take.wav",
+                               shortTake,
+                               {"F7"}},
+                      // The long recording replaced at its path by an excerpt of it.
+                      Sequence{"excerpt_saved_over_a_long_recording_at_its_path",
+                               [](Desk& d) {
+                                   d.open("a/take.wav", longTake());
+                                   d.correct("Fsus2");
+                                   d.open("a/take.wav", shortTake());
+                                   d.correct("F7");
+                               },
+                               "a/take.wav",
+                               shortTake,
+                               {"F7"}},
+                      // Exported again and again under one name, each key corrected.
+                      Sequence{"every_own_name_held_by_other_music",
+                               [](Desk& d) {
+                                   const char* chords[] = {"Fsus2", "F7", "Fmaj7"};
+                                   for (int i = 0; i < 3; ++i) {
+                                       d.open("a/take.wav", key(2 * i));
+                                       d.correct(chords[i]);
+                                   }
+                               },
+                               "a/take.wav",
+                               keyOfE,
+                               {}},
+                      // A drive not mounted: the folder is not there, until it is back.
+                      Sequence{"a_recording_only_out_of_reach",
+                               [](Desk& d) {
+                                   d.open("a/song.wav", song());
+                                   d.correct("Fsus2");
+                                   EXPECT_TRUE(QDir().rename(d.path("a"), d.path("a-away")));
+                                   d.copy("a-away/song.wav", "b/song.wav");
+                                   d.open("b/song.wav", song());
+                                   d.correct("F7");
+                                   EXPECT_TRUE(QDir().rename(d.path("a-away"), d.path("a")));
+                               },
+                               "a/song.wav",
+                               song,
+                               {"Fsus2"}}),
+    RowName());
+
+} // namespace
