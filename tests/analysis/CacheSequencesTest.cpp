@@ -9,10 +9,12 @@
 #include "CacheFixtures.h"
 #include "CacheNames.h"
 #include "MetaDataThread.h"
+#include "PathsManager.h"
 #include "RowName.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -397,6 +399,183 @@ INSTANTIATE_TEST_SUITE_P(
                                "a/song.wav",
                                song,
                                {"Fsus2"}}),
+    RowName());
+
+// --- Every road that writes a file that may exist ---------------------------
+
+// What a file below the data folders holds: its bytes, and for a cache its
+// model and work.
+struct Holding
+{
+    QString path;
+    QByteArray bytes;
+    bool cache = false;
+    AnalysisCache::Lists lists;
+    AnalysisCache::Work work;
+};
+
+// Every file below `below` that holds something: a file in a cache folder
+// that no reader takes for a cache (damaged, cut short) holds no work.
+std::vector<Holding> holdings(const QString& below)
+{
+    std::vector<Holding> all;
+    QDirIterator it(below, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        Holding holding{it.next(), {}, false, {}, {}};
+        holding.bytes = cache_test::readAll(holding.path);
+        AnalysisCache::Head head;
+        holding.cache = AnalysisCache::read(holding.path, holding.lists, &head) == ReadStatus::Ok;
+        holding.work = head.work;
+        if (holding.cache || !holding.path.contains("/metadata/"))
+            all.push_back(std::move(holding));
+    }
+    return all;
+}
+
+// Whether what a file held is still in some file: the same bytes, the same
+// model, or work that continues it (a rewrite of that very work).
+bool stillHeld(const Holding& before, const std::vector<Holding>& after)
+{
+    return std::any_of(after.begin(), after.end(), [&before](const Holding& now) {
+        if (now.bytes == before.bytes)
+            return true;
+        if (!before.cache || !now.cache)
+            return false;
+        const bool sameOpen = now.path == before.path && !now.work.id.isEmpty() && now.work.id == before.work.id;
+        return now.lists == before.lists || now.work.continues(before.work) || sameOpen;
+    });
+}
+
+struct Road
+{
+    const char* name;
+    std::function<void(Desk&)> before; // what the folder holds first
+    std::function<void(Desk&)> road;   // the road that writes
+};
+
+std::ostream& operator<<(std::ostream& os, const Road& r)
+{
+    return os << r.name;
+}
+
+class CacheRoads : public ::testing::TestWithParam<Road>
+{
+};
+
+TEST_P(CacheRoads, LeaveEverythingAFileHeldInSomeFile)
+{
+    Desk desk;
+    GetParam().before(desk);
+    const std::vector<Holding> before = holdings(desk.temp.path() + "/data");
+    ASSERT_FALSE(before.empty());
+    GetParam().road(desk);
+    const std::vector<Holding> after = holdings(desk.temp.path() + "/data");
+    for (const Holding& held : before)
+        EXPECT_TRUE(stillHeld(held, after)) << held.path.toStdString() << " is lost; " << desk.describe();
+}
+
+// Analysed and corrected.
+void corrected(Desk& d, const QString& relative, const Recording& music = song())
+{
+    d.open(relative, music);
+    d.correct("Fsus2");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    EXPECT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(file.write(bytes), bytes.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, CacheRoads,
+    ::testing::Values(
+        Road{"hand_over_to_a_moved_recording",
+             [](Desk& d) {
+                 corrected(d, "a/song.wav");
+                 d.move("a/song.wav", "b/song.wav");
+             },
+             [](Desk& d) { d.open("b/song.wav", song()); }},
+        Road{"copy_to_a_free_name_over_a_damaged_file",
+             [](Desk& d) {
+                 corrected(d, "a/song.wav");
+                 d.move("a/song.wav", "b/song.wav");
+                 writeFile(AnalysisCache::ownFilePath(d.caches(), d.path("b/song.wav")), "not a cache");
+             },
+             [](Desk& d) { d.open("b/song.wav", song()); }},
+        // As an older build wrote it, through a link, under its name.
+        Road{"settling_rename_from_a_link_name",
+             [](Desk& d) {
+                 corrected(d, "a/song.wav");
+                 EXPECT_TRUE(QFile::link(d.path("a/song.wav"), d.path("alias.wav")));
+                 EXPECT_EQ(AnalysisCache::moveTo(d.caches() + "/song.tbm", d.caches() + "/alias.tbm",
+                                                 d.path("alias.wav")),
+                           AnalysisCache::WriteStatus::Written);
+             },
+             [](Desk& d) { d.open("a/song.wav", song()); }},
+        Road{"rewrite_with_the_print_and_a_work_record",
+             [](Desk& d) {
+                 d.put("a/song.wav");
+                 AnalysisResult result = analysisOf(song());
+                 result.chordVec[1] = QStringLiteral("Fsus2");
+                 EXPECT_EQ(AnalysisCache::write(d.caches() + "/song.tbm", d.path("a/song.wav"), result,
+                                                {song().frames, song().sampleRateHz}),
+                           AnalysisCache::WriteStatus::Written);
+             },
+             [](Desk& d) { d.open("a/song.wav", song()); }},
+        Road{"start_up_conversion",
+             [](Desk& d) {
+                 AnalysisResult result = analysisOf(song());
+                 result.chordVec[1] = QStringLiteral("Fsus2");
+                 const QByteArray plain = AnalysisCache::plainText(d.path("a/song.wav"), result, song());
+                 writeFile(d.caches() + "/song.tbm", plain);
+                 writeFile(d.caches() + "/fed.tbm", plain + '\n');
+             },
+             [](Desk& d) { EXPECT_EQ(AnalysisCache::encryptPlainFiles(d.caches()), 2); }},
+        Road{"write_after_an_analysis_beside_a_longer_namesake",
+             [](Desk& d) { corrected(d, "long/take.wav", longTake()); },
+             [](Desk& d) { d.open("short/take.wav", shortTake()); }},
+        Road{"write_after_an_analysis_of_a_shorter_recording_at_the_path",
+             [](Desk& d) { corrected(d, "a/take.wav", longTake()); },
+             [](Desk& d) { d.open("a/take.wav", shortTake()); }},
+        Road{"write_after_an_analysis_with_every_own_name_held",
+             [](Desk& d) {
+                 for (int i = 0; i < 3; ++i)
+                     corrected(d, "a/take.wav", key(2 * i));
+             },
+             [](Desk& d) { d.open("a/take.wav", key(7)); }},
+        Road{"correction", [](Desk& d) { d.open("a/song.wav", song()); }, [](Desk& d) { d.correct("F7"); }},
+        Road{"second_correction_in_one_open", [](Desk& d) { corrected(d, "a/song.wav"); },
+             [](Desk& d) { d.correct("F7"); }},
+        // The chord filter's find: a run for the loaded recording.
+        Road{"re_recognition", [](Desk& d) { corrected(d, "a/song.wav"); },
+             [](Desk& d) { EXPECT_EQ(d.thread.keep(analysisOf(song())), AnalysisCache::WriteStatus::Written); }},
+        Road{"replacement_by_work_that_continues_it",
+             [](Desk& d) {
+                 corrected(d, "a/song.wav");
+                 d.move("a/song.wav", "a/take 2.wav");
+                 d.open("a/take 2.wav", song());
+                 d.correct("F7");
+                 d.move("a/take 2.wav", "a/song.wav");
+             },
+             [](Desk& d) { d.open("a/song.wav", song()); }},
+        // The new location holds files of the same names: sessions, and a
+        // cache folder the legacy move would copy into.
+        Road{"save_location_move",
+             [](Desk& d) {
+                 corrected(d, "a/song.wav");
+                 writeFile(d.saveLocation + "/sessions/practice.tb", "<session>old</session>");
+                 writeFile(d.temp.filePath("data/elsewhere/sessions/practice.tb"), "<session>new</session>");
+                 writeFile(d.temp.filePath("data/elsewhere/metadata/song.tbm"),
+                           AnalysisCache::plainText(d.path("b/song.wav"), analysisOf(song()), song()));
+             },
+             [](Desk& d) {
+                 PathsManager paths(d.saveLocation);
+                 EXPECT_TRUE(paths.updatePaths(QString(), d.temp.filePath("data/elsewhere")));
+                 paths.changeDefaultSavePath(d.saveLocation, true);
+             }}),
     RowName());
 
 } // namespace
