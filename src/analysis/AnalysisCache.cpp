@@ -24,11 +24,10 @@ namespace {
 constexpr qint64 lengthSlackFrames = 2 * 1152;
 // The longest beat a tempo has (30 BPM).
 constexpr double longestBeatSeconds = 2.0;
-// The scrambled form of a text (version, flags, random byte, a digest, the
-// text; as base64), and a line feed.
+// The longest scrambled form of a text, as base64, and a line feed.
 constexpr qint64 scrambledLineBytes(qint64 textBytes)
 {
-    return 4 * ((textBytes + 23 + 2) / 3) + 1;
+    return 4 * ((textBytes + SimpleCrypt::maxOverheadBytes + 2) / 3) + 1;
 }
 // The longest first line looked at: that of the longest text the cipher
 // restores. A longer line is no cache, and is not read whole into memory.

@@ -5,30 +5,31 @@
 // of its path (CacheNames.h), for when recordings of one file name ("01.mp3"
 // in two folders, "song.mp3" and "song.wav") would share one.
 //
-// The rules of the lookup. A cache holds work (analysis, corrections), and
+// The rules of the lookup. A cache holds work (an analysis, corrections):
 // no file holding work is overwritten, moved over or deleted except by
 // work that continues it; every other conflict keeps both files.
 //
-// | The cache file                                   | What the lookup does            |
-// |--------------------------------------------------|---------------------------------|
-// | at an own name, this path, this music            | taken; replaced first by a cache |
-// |                                                  | whose work continues it (below) |
-// | at an own name, this path, other music or another| stays, for that music to take   |
-// | length (the file replaced at its path)           | along; never a free name        |
-// | at an own name, another recording's path         | stays; never a free name, even  |
-// | (bounded by its own stored length, not this one) | when it is longer than this one |
-// | at an own name, no head (missing, damaged)       | a free name, written into       |
-// | of its music, its recording gone (moved, renamed)| copied to a free own name; the  |
-// |                                                  | original stays for its return   |
-// | of its music, its recording still there (a copy) | that recording's, never taken   |
-// | of its music, recording gone, work continuing    | copied over the own cache: made |
-// | the own cache's (Work::continues)                | from its content by later work  |
-// | written before work records                      | continues nothing: never        |
-// |                                                  | replaces one, stays where it is |
-// | every own name held by another's work            | shown, not kept                 |
+// | A cache file ...                               | ... is                              |
+// |------------------------------------------------|-------------------------------------|
+// | at an own name: this path, its music           | taken, and its work continued       |
+// | at an own name: this path, other music or      | left for that music (the file was   |
+// |   another length                               |   replaced at its path)             |
+// | at an own name: another recording's            | left, never a free name (whose it   |
+// |                                                |   is, its glance says, bounded by   |
+// |                                                |   its own stored length)            |
+// | at an own name: no cache (missing, damaged)    | a free name, written into           |
+// | of its music, its recording gone (moved,       | copied to a free own name; the      |
+// |   renamed, not mounted)                        |   original stays for its return     |
+// | of its music, its recording still there        | that recording's, never taken       |
+// | of its music, recording gone, its work         | copied over the own cache: nothing  |
+// |   continuing the own's (Work::continues)       |   the own holds is lost             |
+// | written before work records                    | continuing nothing, left where it   |
+// |                                                |   is (the own one gains a record)   |
+// | every own name another's                       | none: the analysis is shown, not    |
+// |                                                |   kept                              |
 //
-// "Its music": AnalysisCache::musicOf. File times never decide whose work
-// wins: they only order leftovers that go to a free name.
+// "Its music" is AnalysisCache::musicOf. File times never decide whose
+// work wins: they only order the leftovers one is copied from.
 #pragma once
 
 #include "AnalysisCache.h"

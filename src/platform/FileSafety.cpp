@@ -71,6 +71,24 @@ Opening openForReading(const QString& path, Links links, QFile& file)
     return Opening::Opened;
 }
 
+Kind kindOf(const QString& path, Links links, QString* why)
+{
+    const QByteArray local = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    const int named =
+        links == Links::Refused ? ::lstat(local.constData(), &info) : ::stat(local.constData(), &info);
+    if (named != 0) {
+        if (why != nullptr)
+            *why = errorText(errno);
+        return Kind::Missing;
+    }
+    if (S_ISDIR(info.st_mode))
+        return Kind::Folder;
+    return S_ISREG(info.st_mode) ? Kind::File : Kind::Other;
+}
+
 bool isFileOrFree(const QString& path)
 {
     struct stat info

@@ -35,6 +35,11 @@ enum class Opening {
 // case the name changed in between.
 Opening openForReading(const QString& path, Links links, QFile& file);
 
+// What a name names, as stat(2) finds it (links followed or not); why
+// (may be null) receives the system's reason when nothing is found.
+enum class Kind { Missing, Folder, File, Other };
+Kind kindOf(const QString& path, Links links, QString* why = nullptr);
+
 // Whether a file may be written at path without touching anything else:
 // nothing is there, or a regular file (a link is none).
 bool isFileOrFree(const QString& path);
