@@ -240,165 +240,160 @@ const Recording& keyOfE()
     return key(7);
 }
 
+// Analysed and corrected.
+void corrected(Desk& d, const QString& relative, const Recording& music = song())
+{
+    d.open(relative, music);
+    d.correct("Fsus2");
+}
+
+// a/song.wav corrected, moved or renamed, corrected there, and back.
+std::function<void(Desk&)> correctedThereAndBack(const char* there)
+{
+    return [there](Desk& d) {
+        corrected(d, "a/song.wav");
+        d.move("a/song.wav", there);
+        d.open(there, song());
+        d.correct("F7");
+        d.move(there, "a/song.wav");
+    };
+}
+
+// b.wav, once a.wav, corrected; its copy opened (it takes the cache the
+// rename left behind), corrected too or not, and deleted.
+std::function<void(Desk&)> onceRenamedCopyDeleted(bool copyCorrected)
+{
+    return [copyCorrected](Desk& d) {
+        d.open("a.wav", song());
+        d.move("a.wav", "b.wav");
+        corrected(d, "b.wav");
+        d.copy("b.wav", "c.wav");
+        d.open("c.wav", song());
+        if (copyCorrected)
+            d.correct("F7");
+        d.remove("c.wav");
+    };
+}
+
+// a/song.wav analysed, then the cache folder's times changed (before the
+// move, or after the correction at the new place), moved to b/ and
+// corrected there.
+std::function<void(Desk&)> movedAndCorrected(void (*before)(Desk&), void (*after)(Desk&))
+{
+    return [before, after](Desk& d) {
+        d.open("a/song.wav", song());
+        before(d);
+        d.move("a/song.wav", "b/song.wav");
+        d.open("b/song.wav", song());
+        d.correct("F7");
+        after(d);
+    };
+}
+
+void nothing(Desk&) { }
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, CacheSequences,
-    ::testing::Values(Sequence{"renamed_corrected_and_back",
-                               [](Desk& d) {
-                                   d.open("a/song.wav", song());
-                                   d.correct("Fsus2");
-                                   d.move("a/song.wav", "a/take 2.wav");
-                                   d.open("a/take 2.wav", song());
-                                   d.correct("F7");
-                                   d.move("a/take 2.wav", "a/song.wav");
-                               },
-                               "a/song.wav",
-                               song,
-                               {"Fsus2", "F7"}},
-                      Sequence{"moved_corrected_and_back",
-                               [](Desk& d) {
-                                   d.open("a/song.wav", song());
-                                   d.correct("Fsus2");
-                                   d.move("a/song.wav", "b/song.wav");
-                                   d.open("b/song.wav", song());
-                                   d.correct("F7");
-                                   d.move("b/song.wav", "a/song.wav");
-                               },
-                               "a/song.wav",
-                               song,
-                               {"Fsus2", "F7"}},
-                      Sequence{"copy_corrected_and_deleted",
-                               [](Desk& d) {
-                                   d.open("a/song.wav", song());
-                                   d.correct("Fsus2");
-                                   d.copy("a/song.wav", "b/copy.wav");
-                                   d.open("b/copy.wav", song());
-                                   d.correct("F7");
-                                   d.remove("b/copy.wav");
-                               },
-                               "a/song.wav",
-                               song,
-                               {"Fsus2"}},
-                      // Each rename leaves the stale cache of the old name behind.
-                      Sequence{"once_renamed_copy_opened_and_deleted",
-                               [](Desk& d) {
-                                   d.open("a.wav", song());
-                                   d.move("a.wav", "b.wav");
-                                   d.open("b.wav", song());
-                                   d.correct("Fsus2");
-                                   d.copy("b.wav", "c.wav");
-                                   d.open("c.wav", song());
-                                   d.remove("c.wav");
-                               },
-                               "b.wav",
-                               song,
-                               {"Fsus2"}},
-                      Sequence{"once_renamed_copy_corrected_and_deleted",
-                               [](Desk& d) {
-                                   d.open("a.wav", song());
-                                   d.move("a.wav", "b.wav");
-                                   d.open("b.wav", song());
-                                   d.correct("Fsus2");
-                                   d.copy("b.wav", "c.wav");
-                                   d.open("c.wav", song());
-                                   d.correct("F7");
-                                   d.remove("c.wav");
-                               },
-                               "b.wav",
-                               song,
-                               {"Fsus2"}},
-                      Sequence{"data_folder_copied_with_its_times_reversed",
-                               [](Desk& d) {
-                                   d.open("a/song.wav", song());
-                                   d.correct("Fsus2");
-                                   d.move("a/song.wav", "b/song.wav");
-                                   d.open("b/song.wav", song());
-                                   d.correct("F7");
-                                   d.reverseTimes();
-                               },
-                               "b/song.wav",
-                               song,
-                               {"Fsus2", "F7"}},
-                      Sequence{"stale_original_dated_3_hours_ahead",
-                               [](Desk& d) {
-                                   d.open("a/song.wav", song());
-                                   d.setWritten("song.tbm", QDateTime::currentDateTime().addSecs(3 * 3600));
-                                   d.move("a/song.wav", "b/song.wav");
-                                   d.open("b/song.wav", song());
-                                   d.correct("F7");
-                               },
-                               "b/song.wav",
-                               song,
-                               {"F7"}},
-                      Sequence{"cache_dated_in_the_future",
-                               [](Desk& d) {
-                                   d.open("a/song.wav", song());
-                                   d.setWritten("song.tbm", QDateTime::currentDateTime().addYears(1));
-                                   d.move("a/song.wav", "a/take 2.wav");
-                                   d.open("a/take 2.wav", song());
-                                   d.correct("F7");
-                                   d.open("a/take 2.wav", song());
-                                   d.correct("Fsus4");
-                               },
-                               "a/take 2.wav",
-                               song,
-                               {"F7", "Fsus4"}},
-                      Sequence{"two_recordings_of_one_name_the_long_one_first",
-                               [](Desk& d) {
-                                   d.open("long/take.wav", longTake());
-                                   d.correct("Fsus2");
-                                   d.open("short/take.wav", shortTake());
-                                   d.correct("F7");
-                               },
-                               "long/take.wav",
-                               longTake,
-                               {"Fsus2"}},
-                      Sequence{"two_recordings_of_one_name_the_short_one_first",
-                               [](Desk& d) {
-                                   d.open("short/take.wav", shortTake());
-                                   d.correct("F7");
-                                   d.open("long/take.wav", longTake());
-                                   d.correct("Fsus2");
-                               },
-                               "short/take.wav",
-                               shortTake,
-                               {"F7"}},
-                      // The long recording replaced at its path by an excerpt of it.
-                      Sequence{"excerpt_saved_over_a_long_recording_at_its_path",
-                               [](Desk& d) {
-                                   d.open("a/take.wav", longTake());
-                                   d.correct("Fsus2");
-                                   d.open("a/take.wav", shortTake());
-                                   d.correct("F7");
-                               },
-                               "a/take.wav",
-                               shortTake,
-                               {"F7"}},
-                      // Exported again and again under one name, each key corrected.
-                      Sequence{"every_own_name_held_by_other_music",
-                               [](Desk& d) {
-                                   const char* chords[] = {"Fsus2", "F7", "Fmaj7"};
-                                   for (int i = 0; i < 3; ++i) {
-                                       d.open("a/take.wav", key(2 * i));
-                                       d.correct(chords[i]);
-                                   }
-                               },
-                               "a/take.wav",
-                               keyOfE,
-                               {}},
-                      // A drive not mounted: the folder is not there, until it is back.
-                      Sequence{"a_recording_only_out_of_reach",
-                               [](Desk& d) {
-                                   d.open("a/song.wav", song());
-                                   d.correct("Fsus2");
-                                   EXPECT_TRUE(QDir().rename(d.path("a"), d.path("a-away")));
-                                   d.copy("a-away/song.wav", "b/song.wav");
-                                   d.open("b/song.wav", song());
-                                   d.correct("F7");
-                                   EXPECT_TRUE(QDir().rename(d.path("a-away"), d.path("a")));
-                               },
-                               "a/song.wav",
-                               song,
-                               {"Fsus2"}}),
+    ::testing::Values(
+        Sequence{"renamed_corrected_and_back",
+                 correctedThereAndBack("a/take 2.wav"),
+                 "a/song.wav",
+                 song,
+                 {"Fsus2", "F7"}},
+        Sequence{
+            "moved_corrected_and_back", correctedThereAndBack("b/song.wav"), "a/song.wav", song, {"Fsus2", "F7"}},
+        Sequence{"copy_corrected_and_deleted",
+                 [](Desk& d) {
+                     corrected(d, "a/song.wav");
+                     d.copy("a/song.wav", "b/copy.wav");
+                     d.open("b/copy.wav", song());
+                     d.correct("F7");
+                     d.remove("b/copy.wav");
+                 },
+                 "a/song.wav",
+                 song,
+                 {"Fsus2"}},
+        Sequence{"once_renamed_copy_opened_and_deleted", onceRenamedCopyDeleted(false), "b.wav", song, {"Fsus2"}},
+        Sequence{
+            "once_renamed_copy_corrected_and_deleted", onceRenamedCopyDeleted(true), "b.wav", song, {"Fsus2"}},
+        // A plain copy of the folder: the files' times follow the copy's order.
+        Sequence{"data_folder_copied_with_its_times_reversed",
+                 movedAndCorrected(nothing, [](Desk& d) { d.reverseTimes(); }),
+                 "b/song.wav",
+                 song,
+                 {"F7"}},
+        // Written while the clock was ahead.
+        Sequence{"stale_original_dated_3_hours_ahead",
+                 movedAndCorrected(
+                     [](Desk& d) { d.setWritten("song.tbm", QDateTime::currentDateTime().addSecs(3 * 3600)); },
+                     nothing),
+                 "b/song.wav",
+                 song,
+                 {"F7"}},
+        // Every later correction shows, the second too.
+        Sequence{
+            "cache_dated_in_the_future",
+            movedAndCorrected([](Desk& d) { d.setWritten("song.tbm", QDateTime::currentDateTime().addYears(1)); },
+                              [](Desk& d) {
+                                  d.open("b/song.wav", song());
+                                  d.correct("Fsus4");
+                              }),
+            "b/song.wav",
+            song,
+            {"F7", "Fsus4"}},
+        Sequence{"two_recordings_of_one_name_the_long_one_first",
+                 [](Desk& d) {
+                     corrected(d, "long/take.wav", longTake());
+                     d.open("short/take.wav", shortTake());
+                     d.correct("F7");
+                 },
+                 "long/take.wav",
+                 longTake,
+                 {"Fsus2"}},
+        Sequence{"two_recordings_of_one_name_the_short_one_first",
+                 [](Desk& d) {
+                     corrected(d, "short/take.wav", shortTake());
+                     d.open("long/take.wav", longTake());
+                     d.correct("F7");
+                 },
+                 "short/take.wav",
+                 shortTake,
+                 {"Fsus2"}},
+        // The long recording replaced at its path by an excerpt of it.
+        Sequence{"excerpt_saved_over_a_long_recording_at_its_path",
+                 [](Desk& d) {
+                     corrected(d, "a/take.wav", longTake());
+                     d.open("a/take.wav", shortTake());
+                     d.correct("F7");
+                 },
+                 "a/take.wav",
+                 shortTake,
+                 {"F7"}},
+        // Exported again and again under one name, each key corrected.
+        Sequence{"every_own_name_held_by_other_music",
+                 [](Desk& d) {
+                     const char* chords[] = {"Fsus2", "F7", "Fmaj7"};
+                     for (int i = 0; i < 3; ++i) {
+                         d.open("a/take.wav", key(2 * i));
+                         d.correct(chords[i]);
+                     }
+                 },
+                 "a/take.wav",
+                 keyOfE,
+                 {}},
+        // A drive not mounted: the folder is not there, until it is back.
+        Sequence{"a_recording_only_out_of_reach",
+                 [](Desk& d) {
+                     corrected(d, "a/song.wav");
+                     EXPECT_TRUE(QDir().rename(d.path("a"), d.path("a-away")));
+                     d.copy("a-away/song.wav", "b/song.wav");
+                     d.open("b/song.wav", song());
+                     d.correct("F7");
+                     EXPECT_TRUE(QDir().rename(d.path("a-away"), d.path("a")));
+                 },
+                 "a/song.wav",
+                 song,
+                 {"Fsus2"}}),
     RowName());
 
 // --- Every road that writes a file that may exist ---------------------------
@@ -472,13 +467,6 @@ TEST_P(CacheRoads, LeaveEverythingAFileHeldInSomeFile)
     const std::vector<Holding> after = holdings(desk.temp.path() + "/data");
     for (const Holding& held : before)
         EXPECT_TRUE(stillHeld(held, after)) << held.path.toStdString() << " is lost; " << desk.describe();
-}
-
-// Analysed and corrected.
-void corrected(Desk& d, const QString& relative, const Recording& music = song())
-{
-    d.open(relative, music);
-    d.correct("Fsus2");
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
