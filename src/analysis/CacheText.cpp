@@ -240,7 +240,8 @@ QByteArray originOf(const QString& audioPath)
 Work Work::next() const
 {
     Work next{origin, QByteArray(workIdBytes, '\0'), {}};
-    QRandomGenerator::system()->generate(next.id.begin(), next.id.end());
+    for (char& byte : next.id)
+        byte = char(QRandomGenerator::system()->bounded(256));
     if (!id.isEmpty())
         next.ancestors << id;
     next.ancestors << ancestors.mid(0, maxAncestors - next.ancestors.size());
