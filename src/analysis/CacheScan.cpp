@@ -27,19 +27,45 @@ struct Glanced
     qint64 written = 0;
 };
 
+// A file's glance as it was when its file had this stamp.
+struct Seen
+{
+    FileSafety::Stamp stamp;
+    bool cache = false;
+    Head head;
+};
+
+// The glances of the folder's last scan: a file whose stamp has not moved
+// since is not opened again, so that a recording opened again costs a stat
+// per cache. A glance only proposes: the cache taken is read in full and
+// checked again. The open road runs on the GUI thread only.
+QHash<QString, Seen>& lastScan()
+{
+    static QHash<QString, Seen> seen;
+    return seen;
+}
+
 // The folder's caches at a glance.
 std::vector<Glanced> glanceAll(const QString& folder)
 {
     std::vector<Glanced> all;
+    QHash<QString, Seen> scan;
     QDirIterator entries(folder, QDir::Files | QDir::Hidden);
     while (entries.hasNext()) {
         const QString cachePath = entries.next();
         if (!cachePath.endsWith(QLatin1String(".tbm")))
             continue;
-        Glanced glanced{cachePath, {}, FileSafety::modifiedNs(cachePath)};
-        if (AnalysisCache::glance(cachePath, glanced.head))
-            all.push_back(std::move(glanced));
+        const FileSafety::Stamp stamp = FileSafety::stampOf(cachePath);
+        Seen seen = lastScan().value(cachePath);
+        if (stamp.modifiedNs < 0 || !(seen.stamp == stamp)) {
+            seen.stamp = stamp;
+            seen.cache = AnalysisCache::glance(cachePath, seen.head);
+        }
+        if (seen.cache)
+            all.push_back({cachePath, seen.head, stamp.modifiedNs});
+        scan.insert(cachePath, std::move(seen));
     }
+    lastScan().swap(scan);
     return all;
 }
 

@@ -101,12 +101,18 @@ bool isFileOrFree(const QString& path)
 
 qint64 modifiedNs(const QString& path)
 {
+    return stampOf(path).modifiedNs;
+}
+
+Stamp stampOf(const QString& path)
+{
     struct stat info
     {
     };
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return -1;
-    return qint64(info.st_mtim.tv_sec) * 1000000000 + qint64(info.st_mtim.tv_nsec);
+        return {};
+    auto ns = [](const timespec& time) { return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_nsec); };
+    return {qint64(info.st_ino), qint64(info.st_size), ns(info.st_ctim), ns(info.st_mtim)};
 }
 
 bool replace(const QString& path, const QByteArray& bytes, QString* why)

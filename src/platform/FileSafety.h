@@ -48,6 +48,25 @@ bool isFileOrFree(const QString& path);
 // nanoseconds since 1970; -1 when there is none. One lstat, no time zone.
 qint64 modifiedNs(const QString& path);
 
+// What tells one state of the regular file at path (a link is none) from
+// another without reading it: its inode, size and status-change time
+// (which every write, rename and time change moves, and which no one
+// sets), and when it was last written (as modifiedNs). All -1 when there
+// is none. One lstat.
+struct Stamp
+{
+    qint64 inode = -1;
+    qint64 size = -1;
+    qint64 changedNs = -1;
+    qint64 modifiedNs = -1;
+    bool operator==(const Stamp& other) const
+    {
+        return inode == other.inode && size == other.size && changedNs == other.changedNs
+            && modifiedNs == other.modifiedNs;
+    }
+};
+Stamp stampOf(const QString& path);
+
 // Replaces the file at path whole, or not at all: bytes go to a new hidden
 // file in path's folder (which must exist), on disk before it is renamed
 // over the name. rename(2) replaces what the name is, a link itself
