@@ -63,7 +63,7 @@ std::vector<Glanced> glanceAll(const QString& folder)
         }
         if (seen.cache)
             all.push_back({cachePath, seen.head, stamp.modifiedNs});
-        scan.insert(cachePath, std::move(seen));
+        scan.insert(cachePath, seen);
     }
     lastScan().swap(scan);
     return all;
@@ -193,6 +193,7 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
     // one that goes on from it is taken first. Times only order the rest,
     // as nothing is overwritten by the choice.
     std::vector<std::tuple<int, bool, const Glanced*>> order;
+    order.reserve(ranked.size());
     for (const auto& [rank, glanced] : ranked)
         order.emplace_back(rank, continuedByAnother(*glanced, ranked), glanced);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
