@@ -4,7 +4,9 @@
 // cache of its music whose recording is gone continues its own's work.
 // Decided on each file's glance (stored path, length, rate, print, work
 // record, age); only the one taken is read in full, the next only when
-// that read fails, so that crafted files cost a glance each.
+// that read fails, so that crafted files cost a glance each. A file whose
+// stamp (FileSafety::stampOf) has not moved since the last scan is not
+// glanced again. GUI thread.
 #pragma once
 
 #include "AnalysisCache.h"
