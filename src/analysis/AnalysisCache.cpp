@@ -1,6 +1,7 @@
 #include "AnalysisCache.h"
 
 #include "AnalysisLog.h"
+#include "AudioFingerprint.h"
 #include "FileSafety.h"
 #include "SimpleCrypt.h"
 
@@ -23,11 +24,10 @@ namespace {
 constexpr qint64 lengthSlackFrames = 2 * 1152;
 // The longest beat a tempo has (30 BPM).
 constexpr double longestBeatSeconds = 2.0;
-// The scrambled form of a text (version, flags, random byte, a digest, the
-// text; as base64), and a line feed.
+// The longest scrambled form of a text, as base64, and a line feed.
 constexpr qint64 scrambledLineBytes(qint64 textBytes)
 {
-    return 4 * ((textBytes + 23 + 2) / 3) + 1;
+    return 4 * ((textBytes + SimpleCrypt::maxOverheadBytes + 2) / 3) + 1;
 }
 // The longest first line looked at: that of the longest text the cipher
 // restores. A longer line is no cache, and is not read whole into memory.
@@ -184,7 +184,7 @@ WriteStatus handOver(const QString& from, const QString& to, const QString& audi
 } // namespace
 
 WriteStatus write(const QString& cachePath, const QString& audioPath, const AnalysisResult& result,
-                  const Recording& recording, const QByteArray& origin)
+                  const Recording& recording, const Work& work)
 {
     if (audioPath.contains(QLatin1String(".cda")))
         return WriteStatus::SkippedCdTrack;
@@ -195,7 +195,7 @@ WriteStatus write(const QString& cachePath, const QString& audioPath, const Anal
         return WriteStatus::Refused;
     }
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    const QString scrambled = crypt.encryptToString(plainText(audioPath, result, recording, origin));
+    const QString scrambled = crypt.encryptToString(plainText(audioPath, result, recording, work));
     return replaceFile(cachePath, scrambled.toUtf8()) ? WriteStatus::Written : WriteStatus::Failed;
 }
 
@@ -285,6 +285,18 @@ WriteStatus copyTo(const QString& from, const QString& to, const QString& audioP
 bool isFileOrFree(const QString& path)
 {
     return FileSafety::isFileOrFree(path);
+}
+
+Music musicOf(const Recording& stored, const Recording& decoded)
+{
+    if (!stored.known() || !decoded.known())
+        return Music::Unproved;
+    if (stored.sampleRateHz != decoded.sampleRateHz
+        || std::llabs(stored.frames - decoded.frames) > lengthSlackFrames)
+        return Music::Other;
+    if (stored.print.isEmpty() || decoded.print.isEmpty())
+        return Music::Unproved;
+    return AudioFingerprint::sameMusic(stored.print, decoded.print) ? Music::Same : Music::Other;
 }
 
 bool fits(const Lists& lists, const Head& head, const Recording& recording, QString* why)

@@ -22,15 +22,15 @@ enum class WriteStatus {
     Failed,         // reported on stderr; the old file stays
 };
 
-// Writes the cache of a recording (saveTBM): origin is the line of the
-// cache it rewrites (Head::origin), or empty for a fresh analysis, which
-// starts one at audioPath. Any thread: writers are serialised, and the
-// file is replaced whole or not at all, by a new file in the folder
-// renamed over the name: whatever the name was (a link included) is
-// replaced, never what a link points to. Creates the folder when it is
-// missing.
+// Writes the cache of a recording (saveTBM) with the record of its work
+// as given (Work::next() of the cache it rewrites, or of none for a fresh
+// analysis; its origin empty for one that starts at audioPath). Any
+// thread: writers are serialised, and the file is replaced whole or not
+// at all, by a new file in the folder renamed over the name: whatever the
+// name was (a link included) is replaced, never what a link points to.
+// Creates the folder when it is missing.
 WriteStatus write(const QString& cachePath, const QString& audioPath, const AnalysisResult& result,
-                  const Recording& recording = {}, const QByteArray& origin = QByteArray());
+                  const Recording& recording = {}, const Work& work = {});
 
 enum class ReadStatus {
     Ok,
@@ -67,7 +67,7 @@ bool glance(QIODevice& file, Head& head, qint64* restoredBytes = nullptr);
 
 // Hands a cache over to a recording that now lies at another path: the
 // file at to gets from's content with audioPath as its stored path, its
-// origin kept, the model byte for byte as it was (corrections kept), the
+// work record kept (CacheText.h), the model byte for byte as it was (corrections kept), the
 // records of recording when it is known, else from's byte for byte, and
 // is replaced whole or not at all. moveTo then removes from when it is another file;
 // copyTo leaves it (its recording may only be out of reach, on a drive not
@@ -81,6 +81,16 @@ WriteStatus copyTo(const QString& from, const QString& to, const QString& audioP
 // Whether a cache may be written at path: nothing is there, or a regular
 // file. A link, FIFO, folder or device someone put there is left alone.
 bool isFileOrFree(const QString& path);
+
+// What a cache's stored recording is to a decoded one: the one meaning of
+// "the same music" for the lookup, the folder's scan and the hand-over.
+// Same: length and rate alike (within what decoders disagree on an MP3's
+// length) and prints alike. Other: a length, rate or print that both know
+// and that differ (other music, or a recording replaced at its path by a
+// shorter one). Unproved: neither, as for a cache written before lengths or
+// prints, or a decoding not known.
+enum class Music { Same, Other, Unproved };
+Music musicOf(const Recording& stored, const Recording& decoded);
 
 // Whether a cache read with these lists and this head can belong to the
 // recording: a stored length that differs (by more than decoders disagree

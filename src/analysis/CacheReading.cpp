@@ -3,12 +3,8 @@
 #include "AnalysisLog.h"
 #include "CacheNames.h"
 #include "CacheScan.h"
-#include "FileSafety.h"
 
 #include <QFileInfo>
-
-#include <algorithm>
-#include <vector>
 
 namespace CacheReading {
 
@@ -59,36 +55,53 @@ Names namesOf(const QString& folder, const QString& recording, const QString& au
     return result;
 }
 
+// What a cache file's work record is now; empty when it shows none.
+AnalysisCache::Work workAt(const QString& cachePath)
+{
+    AnalysisCache::Head head;
+    AnalysisCache::glance(cachePath, head);
+    return head.work;
+}
+
+// Where a settled cache is, and its work.
+struct Settled
+{
+    QString cachePath;
+    AnalysisCache::Work work;
+};
+
 // A usable cache of the recording found at cachePath, with this head: one
 // at another name than the recording's own moves to the first free own
-// name, and one that stores another path, or no print while the
-// recording's is known, is rewritten with the recording's. Where it is
-// afterwards.
-QString settle(const QString& cachePath, const AnalysisCache::Head& head, const QString& recording,
+// name, and one that stores another path, no print while the recording's
+// is known, or no work record, is rewritten with them: the same model,
+// the same work.
+Settled settle(const QString& cachePath, const AnalysisCache::Head& head, const QString& recording,
                const QStringList& own, const QString& firstFree, const Recording& decoded)
 {
     const QString& owner = head.audioPath;
     const QString target = own.contains(cachePath) || firstFree.isNull() ? cachePath : firstFree;
+    const bool cached = !recording.contains(QLatin1String(".cda"));
     // Its old length and print stay unless it gains the print: then both
     // are this decoding's, so that they agree.
-    const bool gainsPrint = decoded.known() && !decoded.print.isEmpty() && head.recording.print.isEmpty()
-        && !recording.contains(QLatin1String(".cda"));
-    if (target == cachePath && names(owner, recording) && !gainsPrint)
-        return cachePath;
+    const bool gainsPrint =
+        cached && decoded.known() && !decoded.print.isEmpty() && head.recording.print.isEmpty();
+    const bool gainsWork = cached && head.work.id.isEmpty();
+    if (target == cachePath && names(owner, recording) && !gainsPrint && !gainsWork)
+        return {cachePath, head.work};
     if (AnalysisCache::moveTo(cachePath, target, recording, gainsPrint ? decoded : Recording())
         != AnalysisCache::WriteStatus::Written)
-        return cachePath;
+        return {cachePath, head.work};
     if (target != cachePath || owner != recording)
         qCInfo(lcAnalysis).noquote() << QStringLiteral("Analysis cache %1 of %2 now belongs to %3, as %4.")
                                             .arg(QFileInfo(cachePath).fileName(), owner, recording,
                                                  QFileInfo(target).fileName());
-    return target;
+    return {target, workAt(target)};
 }
 
 // A usable cache of the recording's music whose recording is gone, copied
-// to `to` (the recording's first free own name, or its own cache, which it
-// replaces): the original stays, for when its recording is back (a drive
-// mounted again). Whether it was written.
+// to `to` (the recording's first free own name, or its own cache, whose
+// work it continues): the original stays, for when its recording is back
+// (a drive mounted again). Whether it was written.
 bool copyOver(const CacheScan::Taken& taken, const QString& to, const QString& recording, const Recording& decoded)
 {
     if (AnalysisCache::copyTo(taken.cachePath, to, recording, decoded) != AnalysisCache::WriteStatus::Written)
@@ -99,22 +112,25 @@ bool copyOver(const CacheScan::Taken& taken, const QString& to, const QString& r
     return true;
 }
 
-// The recording's own cache, found usable at cachePath (written at
-// `written`), settled; a newer cache of its music and of its line whose
-// recording is gone (the recording renamed or moved, corrected there, and
-// back) is copied over it and taken instead, unless it holds the same
-// model (no newer work, nothing to write).
-Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCache::Head& head, qint64 written,
+// The recording's own cache, found usable at cachePath, settled; a cache
+// of its music whose recording is gone and whose work continues the own's
+// (the recording renamed or moved, corrected there, and back) is copied
+// over it and taken instead, unless it holds the same model (nothing to
+// write).
+Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCache::Head& head,
               const QStringList& own, const QString& firstFree, const CacheScan::Looking& looking,
               AnalysisCache::Lists& lists)
 {
-    const QString settled = settle(cachePath, head, looking.recording, own, firstFree, looking.decoded);
+    const Settled settled = settle(cachePath, head, looking.recording, own, firstFree, looking.decoded);
     if (looking.decoded.known() && !looking.recording.contains(QLatin1String(".cda"))) {
-        std::optional<CacheScan::Taken> newer = CacheScan::newerOfItsMusic(folder, looking, head.origin, written);
-        if (newer && newer->lists != lists && copyOver(*newer, settled, looking.recording, looking.decoded))
-            lists = std::move(newer->lists);
+        std::optional<CacheScan::Taken> later = CacheScan::continuing(folder, looking, settled.work);
+        if (later && later->lists != lists
+            && copyOver(*later, settled.cachePath, looking.recording, looking.decoded)) {
+            lists = std::move(later->lists);
+            return {settled.cachePath, ReadStatus::Ok, looking.recording, later->head.work};
+        }
     }
-    return {settled, ReadStatus::Ok, looking.recording, head.origin};
+    return {settled.cachePath, ReadStatus::Ok, looking.recording, settled.work};
 }
 
 } // namespace
@@ -133,37 +149,43 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
     const Names cacheNames = namesOf(folder, recording, audioPath);
 
     QString firstFree;
-    // Own names whose cache stores this path but other music: the file at
-    // the path was replaced; each stays for its music to adopt.
-    std::vector<std::pair<qint64, QString>> otherMusic;
     for (const QString& path : cacheNames.known) {
+        // Whose file it is, at a glance: bounded by the longest head, never
+        // by this recording's length, which a longer one's cache exceeds.
         AnalysisCache::Head head;
-        const ReadStatus status = AnalysisCache::read(path, lists, &head, decoded.frames);
-        if (names(head.audioPath, recording)) {
-            if (CacheScan::otherMusic(head.recording, decoded)) {
-                qCInfo(lcAnalysis).noquote()
-                    << QStringLiteral("Analysis cache %1 holds other music than %2 now; it stays for it.")
-                           .arg(path, recording);
-                if (cacheNames.own.contains(path))
-                    otherMusic.emplace_back(FileSafety::modifiedNs(path), path);
-                continue;
-            }
-            QString why;
-            if (status == ReadStatus::Ok && !AnalysisCache::fits(lists, head, decoded, &why)) {
-                qCInfo(lcAnalysis).noquote()
-                    << QStringLiteral("Analysis cache %1 is older than %2 (%3); analysing again.")
-                           .arg(path, recording, why);
-                clear(lists);
-                return {path, ReadStatus::Invalid, recording, {}};
-            }
-            if (status != ReadStatus::Ok)
-                return {path, status, recording, {}};
-            return takeOwn(folder, path, head, FileSafety::modifiedNs(path), cacheNames.own, firstFree, looking,
-                           lists);
+        if (!AnalysisCache::glance(path, head)) {
+            if (firstFree.isNull() && cacheNames.own.contains(path) && AnalysisCache::isFileOrFree(path))
+                firstFree = path;
+            continue;
         }
-        if (head.audioPath.isNull() && firstFree.isNull() && cacheNames.own.contains(path)
-            && AnalysisCache::isFileOrFree(path))
-            firstFree = path;
+        if (!names(head.audioPath, recording))
+            continue;
+        if (AnalysisCache::musicOf(head.recording, decoded) == AnalysisCache::Music::Other) {
+            qCInfo(lcAnalysis).noquote()
+                << QStringLiteral("Analysis cache %1 holds other music than %2 now; it stays for it.")
+                       .arg(path, recording);
+            continue;
+        }
+        AnalysisCache::Head stored;
+        const ReadStatus status = AnalysisCache::read(path, lists, &stored, decoded.frames);
+        if (status != ReadStatus::Ok) {
+            clear(lists);
+            // Without a stored length it may be a longer recording's,
+            // once at this path: it stays. With one, it is this one's,
+            // and no reader gets a model from it.
+            if (head.recording.known())
+                return {path, ReadStatus::Invalid, recording, {}};
+            continue;
+        }
+        QString why;
+        if (!AnalysisCache::fits(lists, stored, decoded, &why)) {
+            qCInfo(lcAnalysis).noquote()
+                << QStringLiteral("Analysis cache %1 holds another recording once at %2 (%3); it stays for it.")
+                       .arg(path, recording, why);
+            clear(lists);
+            continue;
+        }
+        return takeOwn(folder, path, stored, cacheNames.own, firstFree, looking, lists);
     }
     clear(lists);
 
@@ -173,32 +195,24 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
         std::optional<CacheScan::Taken> taken = CacheScan::belonging(folder, looking);
         if (taken) {
             lists = std::move(taken->lists);
-            if (taken->ownRecording)
-                return {settle(taken->cachePath, taken->head, recording, cacheNames.own, firstFree, decoded),
-                        ReadStatus::Ok, recording, taken->head.origin};
+            if (taken->ownRecording) {
+                const Settled settled =
+                    settle(taken->cachePath, taken->head, recording, cacheNames.own, firstFree, decoded);
+                return {settled.cachePath, ReadStatus::Ok, recording, settled.work};
+            }
             // With no free name, shown but not kept.
-            if (!firstFree.isNull())
-                copyOver(*taken, firstFree, recording, decoded);
-            return {firstFree, ReadStatus::Ok, recording, taken->head.origin};
+            if (!firstFree.isNull() && copyOver(*taken, firstFree, recording, decoded))
+                return {firstFree, ReadStatus::Ok, recording, workAt(firstFree)};
+            return {QString(), ReadStatus::Ok, recording, taken->head.work};
         }
     }
 
     if (!firstFree.isNull())
         return {
             firstFree, QFileInfo::exists(firstFree) ? ReadStatus::Invalid : ReadStatus::Missing, recording, {}};
-    // Each own name holds other music once at this path: the oldest such
-    // cache, the one most likely adopted or gone for good, makes room.
-    if (!otherMusic.empty()) {
-        const QString oldest = std::min_element(otherMusic.begin(), otherMusic.end())->second;
-        qCWarning(lcAnalysis).noquote()
-            << QStringLiteral("Every analysis cache name of %1 holds other music once at that path; %2, the "
-                              "oldest, is replaced.")
-                   .arg(recording, oldest);
-        return {oldest, ReadStatus::Invalid, recording, {}};
-    }
     qCWarning(lcAnalysis).noquote()
-        << QStringLiteral("Every analysis cache name of %1 belongs to another recording (%2); its analysis is "
-                          "not kept.")
+        << QStringLiteral("Every analysis cache name of %1 holds another recording's work (%2); its analysis is "
+                          "shown but not kept.")
                .arg(recording, cacheNames.own.join(QLatin1String(", ")));
     return {QString(), ReadStatus::Missing, recording, {}};
 }

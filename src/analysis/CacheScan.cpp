@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace CacheScan {
@@ -26,39 +27,46 @@ struct Glanced
     qint64 written = 0;
 };
 
-// The folder's caches at a glance, those written after `after` (a stat
-// each; the rest are not opened).
-std::vector<Glanced> glanceAll(const QString& folder, qint64 after = -1)
+// A file's glance as it was when its file had this stamp.
+struct Seen
+{
+    FileSafety::Stamp stamp;
+    bool cache = false;
+    Head head;
+};
+
+// The glances of the folder's last scan: a file whose stamp has not moved
+// since is not opened again, so that a recording opened again costs a stat
+// per cache. A glance only proposes: the cache taken is read in full and
+// checked again. The open road runs on the GUI thread only.
+QHash<QString, Seen>& lastScan()
+{
+    static QHash<QString, Seen> seen;
+    return seen;
+}
+
+// The folder's caches at a glance.
+std::vector<Glanced> glanceAll(const QString& folder)
 {
     std::vector<Glanced> all;
+    QHash<QString, Seen> scan;
     QDirIterator entries(folder, QDir::Files | QDir::Hidden);
     while (entries.hasNext()) {
         const QString cachePath = entries.next();
         if (!cachePath.endsWith(QLatin1String(".tbm")))
             continue;
-        const qint64 written = FileSafety::modifiedNs(cachePath);
-        if (written <= after)
-            continue;
-        Glanced glanced{cachePath, {}, written};
-        if (AnalysisCache::glance(cachePath, glanced.head))
-            all.push_back(std::move(glanced));
+        const FileSafety::Stamp stamp = FileSafety::stampOf(cachePath);
+        Seen seen = lastScan().value(cachePath);
+        if (stamp.modifiedNs < 0 || !(seen.stamp == stamp)) {
+            seen.stamp = stamp;
+            seen.cache = AnalysisCache::glance(cachePath, seen.head);
+        }
+        if (seen.cache)
+            all.push_back({cachePath, seen.head, stamp.modifiedNs});
+        scan.insert(cachePath, seen);
     }
+    lastScan().swap(scan);
     return all;
-}
-
-bool sameSize(const Recording& a, const Recording& b)
-{
-    return a.frames == b.frames && a.sampleRateHz == b.sampleRateHz;
-}
-
-// Whether a cache of a recording that is gone holds this recording's
-// music: its print matches, or it was written before prints (it has none)
-// for a recording of this file name. Its length and rate are this one's.
-bool sameMusic(const Recording& stored, const Recording& decoded, bool sameName)
-{
-    if (stored.print.isEmpty())
-        return sameName;
-    return AudioFingerprint::sameMusic(stored.print, decoded.print);
 }
 
 // The prints stored for each path, and when, to tell a recording replaced
@@ -116,32 +124,35 @@ bool hasFileName(const Looking& looking, const QString& path)
 // its recording is gone; -1 not at all.
 int rankOf(const Head& head, qint64 written, const Looking& looking, const PathPrints& prints)
 {
-    if (!sameSize(head.recording, looking.decoded) || otherMusic(head.recording, looking.decoded))
+    // Its length and rate known, and this one's.
+    const AnalysisCache::Music music = AnalysisCache::musicOf(head.recording, looking.decoded);
+    if (music == AnalysisCache::Music::Other || !head.recording.known())
         return -1;
     if (names(head.audioPath, looking.recording))
         return 0;
     if (!gone(head, written, prints))
         return -1;
+    // Written before prints, only for a recording of this file name.
     const bool sameName = hasFileName(looking, head.audioPath);
-    if (!sameMusic(head.recording, looking.decoded, sameName))
+    if (music != AnalysisCache::Music::Same && !(head.recording.print.isEmpty() && sameName))
         return -1;
     return sameName ? 1 : 2;
 }
 
 // The first of the glanced caches, in order, that reads as a usable cache
-// fitting the recording and is still of the same rank, and of the line
-// origin when one is given, read in full (a glance may tell a crafted file
-// otherwise).
+// fitting the recording and is still of the same rank, and continues the
+// work `continued` when it has an id, read in full (a glance may tell a
+// crafted file otherwise).
 std::optional<Taken> firstReading(const std::vector<std::pair<int, const Glanced*>>& ranked,
                                   const Looking& looking, const PathPrints& prints,
-                                  const QByteArray& origin = QByteArray())
+                                  const AnalysisCache::Work& continued = {})
 {
     for (const auto& [rank, glanced] : ranked) {
         Taken taken{glanced->cachePath, {}, {}, rank == 0};
         if (AnalysisCache::read(glanced->cachePath, taken.lists, &taken.head, looking.decoded.frames)
                 != ReadStatus::Ok
             || rankOf(taken.head, glanced->written, looking, prints) != rank
-            || (!origin.isEmpty() && taken.head.origin != origin)
+            || (!continued.id.isEmpty() && !taken.head.work.continues(continued))
             || !AnalysisCache::fits(taken.lists, taken.head, looking.decoded))
             continue;
         return taken;
@@ -149,13 +160,16 @@ std::optional<Taken> firstReading(const std::vector<std::pair<int, const Glanced
     return std::nullopt;
 }
 
-} // namespace
-
-bool otherMusic(const Recording& stored, const Recording& decoded)
+// Whether another of the glanced caches continues this one's work: then
+// this one holds nothing that one lacks.
+bool continuedByAnother(const Glanced& glanced, const std::vector<std::pair<int, const Glanced*>>& ranked)
 {
-    return !stored.print.isEmpty() && !decoded.print.isEmpty()
-        && !AudioFingerprint::sameMusic(stored.print, decoded.print);
+    return std::any_of(ranked.begin(), ranked.end(), [&glanced](const auto& other) {
+        return other.second->head.work.continues(glanced.head.work);
+    });
 }
+
+} // namespace
 
 bool names(const QString& stored, const QString& recording)
 {
@@ -175,32 +189,45 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
         if (rank >= 0)
             ranked.emplace_back(rank, &glanced);
     }
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second->written > b.second->written;
+    // A leftover whose work another one continues holds nothing more: the
+    // one that goes on from it is taken first. Times only order the rest,
+    // as nothing is overwritten by the choice.
+    std::vector<std::tuple<int, bool, const Glanced*>> order;
+    order.reserve(ranked.size());
+    for (const auto& [rank, glanced] : ranked)
+        order.emplace_back(rank, continuedByAnother(*glanced, ranked), glanced);
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        if (std::get<0>(a) != std::get<0>(b) || std::get<1>(a) != std::get<1>(b))
+            return std::make_pair(std::get<0>(a), std::get<1>(a)) < std::make_pair(std::get<0>(b), std::get<1>(b));
+        return std::get<2>(a)->written > std::get<2>(b)->written;
     });
+    for (size_t i = 0; i < order.size(); ++i)
+        ranked[i] = {std::get<0>(order[i]), std::get<2>(order[i])};
     return firstReading(ranked, looking, prints);
 }
 
-std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, const QByteArray& origin,
-                                     qint64 than)
+std::optional<Taken> continuing(const QString& folder, const Looking& looking, const AnalysisCache::Work& own)
 {
-    if (looking.decoded.print.isEmpty() || origin.isEmpty())
+    if (looking.decoded.print.isEmpty() || own.id.isEmpty())
         return std::nullopt;
-    // A cache replacing another at its path is newer than it: the newer
-    // ones tell which are gone that way too.
-    const std::vector<Glanced> newer = glanceAll(folder, than);
-    const PathPrints prints(newer);
+    const std::vector<Glanced> all = glanceAll(folder);
+    const PathPrints prints(all);
     std::vector<std::pair<int, const Glanced*>> ranked;
-    for (const Glanced& glanced : newer) {
-        const int rank = rankOf(glanced.head, glanced.written, looking, prints);
-        // Of its music by the print (not by a name), not its own, and
-        // work on the same line.
-        if (rank > 0 && !glanced.head.recording.print.isEmpty() && glanced.head.origin == origin)
-            ranked.emplace_back(rank, &glanced);
+    for (const Glanced& glanced : all) {
+        // Of its music by the print, not its own, and made from the own
+        // cache's content.
+        if (rankOf(glanced.head, glanced.written, looking, prints) > 0
+            && AnalysisCache::musicOf(glanced.head.recording, looking.decoded) == AnalysisCache::Music::Same
+            && glanced.head.work.continues(own))
+            ranked.emplace_back(glanced.head.work.rewritesSince(own), &glanced);
     }
-    std::sort(ranked.begin(), ranked.end(),
-              [](const auto& a, const auto& b) { return a.second->written > b.second->written; });
-    return firstReading(ranked, looking, prints, origin);
+    // The most work done since; the same amount, the first name.
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second->cachePath < b.second->cachePath;
+    });
+    for (auto& entry : ranked)
+        entry.first = rankOf(entry.second->head, entry.second->written, looking, prints);
+    return firstReading(ranked, looking, prints, own);
 }
 
 } // namespace CacheScan

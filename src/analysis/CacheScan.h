@@ -1,10 +1,12 @@
 // The cache folder at a glance, for the open road's lookup: which caches
 // may hold a recording's analysis when none of its own names does (it
 // moved, was renamed, or was written through another link), and whether a
-// cache of its music whose recording is gone holds newer work than its
-// own. Decided on each file's glance (stored path, length, rate, print,
-// origin, age); only the one taken is read in full, the next only when that read
-// fails, so that crafted files cost a glance each.
+// cache of its music whose recording is gone continues its own's work.
+// Decided on each file's glance (stored path, length, rate, print, work
+// record, age); only the one taken is read in full, the next only when
+// that read fails, so that crafted files cost a glance each. A file whose
+// stamp (FileSafety::stampOf) has not moved since the last scan is not
+// glanced again. GUI thread.
 #pragma once
 
 #include "AnalysisCache.h"
@@ -36,27 +38,25 @@ struct Looking
 };
 
 // The folder's cache that belongs to the recording, read and fitting it:
-// one of exactly its length and rate that stores a path resolving to it
-// and holds no other music; else one of its music whose recording is gone
-// (its print matches, or, written before prints, its recording had this
-// file name), of the same file name first, else the newest. A recording is
-// gone when nothing is at its path, or when a newer cache of that path
-// holds other music (the file there was replaced; this one was moved).
-// A cache whose recording still exists stays that recording's, even when
-// it is a copy of this one.
+// one of its length and rate that stores a path resolving to it and holds
+// no other music; else one of its music whose recording is gone (its
+// print matches, or, written before prints, its recording had this file
+// name and its length), of the same file name first, then one whose work
+// no other such cache continues, then the newest. A recording is gone
+// when nothing is at its path, or when a newer cache of that path holds
+// other music (the file there was replaced; this one was moved). A cache
+// whose recording still exists stays that recording's, even when it is a
+// copy of this one. The choice only decides what is copied to a free name.
 std::optional<Taken> belonging(const QString& folder, const Looking& looking);
 
-// The newest cache of the recording's music (its length, rate and print)
-// and of the line `origin` (Head::origin: it continues the same work)
-// whose recording is gone, written after `than` (FileSafety::modifiedNs),
-// read and fitting it. A copy of the recording analysed afresh elsewhere
-// starts a line of its own: its cache never counts as newer work.
-std::optional<Taken> newerOfItsMusic(const QString& folder, const Looking& looking, const QByteArray& origin,
-                                     qint64 than);
-
-// Whether a stored print says a cache holds other music than a decoding's:
-// both prints known and apart.
-bool otherMusic(const AnalysisCache::Recording& stored, const AnalysisCache::Recording& decoded);
+// The cache of the recording's music (its length, rate and print) whose
+// recording is gone and whose work continues `own` (Work::continues: it
+// was made from what the recording's own cache holds, renamed or moved,
+// corrected there, and back), read and fitting it; of several, the one
+// with the most work since. File times play no part: a copy analysed
+// afresh, a stale leftover or work diverged from the own cache never
+// continues it.
+std::optional<Taken> continuing(const QString& folder, const Looking& looking, const AnalysisCache::Work& own);
 
 // Whether a stored path names the recording: the same text, or a path
 // that resolves to it (written when it was opened through a link).

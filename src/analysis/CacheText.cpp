@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <limits>
@@ -24,6 +25,7 @@ const int printRecordBytes = printStartText.size() + 2 * AudioFingerprint::bytes
 const QByteArray originStartText = QByteArrayLiteral("\rorigin ");
 constexpr int originBytes = 20; // a SHA-1
 const int originRecordBytes = originStartText.size() + 2 * originBytes;
+const QByteArray workStartText = QByteArrayLiteral("\rwork ");
 constexpr int labelCount = 4;
 // Where the head ends in the first bytes of a text, unless the path itself
 // holds it.
@@ -121,6 +123,28 @@ QByteArray recordBefore(const QByteArray& fileName, int end, const QByteArray& s
     return parseHex(fileName.mid(recordStart + start.size(), 2 * bytes), bytes);
 }
 
+// The work record ending at `end` of fileName, read into work: where it
+// starts, or `end` when there is none there.
+int workBefore(const QByteArray& fileName, int end, Work& work)
+{
+    const int start = fileName.lastIndexOf(workStartText, end - 1);
+    if (start < 0)
+        return end;
+    const QList<QByteArray> ids =
+        fileName.mid(start + workStartText.size(), end - start - workStartText.size()).split(' ');
+    if (ids.size() > 1 + maxAncestors)
+        return end;
+    QList<QByteArray> parsed;
+    for (const QByteArray& hex : ids) {
+        parsed << parseHex(hex, workIdBytes);
+        if (parsed.last().isEmpty())
+            return end;
+    }
+    work.id = parsed.takeFirst();
+    work.ancestors = parsed;
+    return start;
+}
+
 StoredHead headOf(const QByteArray& plainLine, int labelStart)
 {
     StoredHead stored;
@@ -138,16 +162,20 @@ StoredHead headOf(const QByteArray& plainLine, int labelStart)
             recordsStart -= printRecordBytes;
     }
     stored.records = fileName.mid(recordsStart);
-    // The origin only ever stands right before those.
-    stored.head.origin = recordBefore(fileName, recordsStart, originStartText, originBytes);
-    if (!stored.head.origin.isEmpty())
+    Work& work = stored.head.work;
+    // The origin only ever stands right before those, the work record
+    // right before the origin.
+    work.origin = recordBefore(fileName, recordsStart, originStartText, originBytes);
+    if (!work.origin.isEmpty()) {
         recordsStart -= originRecordBytes;
+        recordsStart = workBefore(fileName, recordsStart, work);
+    }
     fileName.truncate(recordsStart);
     if (fileName.startsWith(fileNameLabel))
         fileName.remove(0, fileNameLabel.size());
     // Written before origins: its analysis was made for the path it stores.
-    if (stored.head.origin.isEmpty())
-        stored.head.origin = sha1(fileName);
+    if (work.origin.isEmpty())
+        work.origin = sha1(fileName);
     stored.head.audioPath = QFile::decodeName(fileName);
     return stored;
 }
@@ -164,9 +192,16 @@ QByteArray recordsText(const Recording& recording)
         + QByteArray::number(recording.sampleRateHz);
 }
 
-QByteArray originText(const QByteArray& origin)
+// The work record, when the work has an id, and the origin record.
+QByteArray workText(const Work& work)
 {
-    return originStartText + origin.toHex().toUpper();
+    QByteArray text;
+    if (work.id.size() == workIdBytes) {
+        text = workStartText + work.id.toHex().toUpper();
+        for (const QByteArray& ancestor : work.ancestors)
+            text += ' ' + ancestor.toHex().toUpper();
+    }
+    return text + originStartText + work.origin.toHex().toUpper();
 }
 
 // The records before the beats label, without the "\r" that ends them.
@@ -202,13 +237,34 @@ QByteArray originOf(const QString& audioPath)
     return sha1(QFile::encodeName(audioPath));
 }
 
+Work Work::next() const
+{
+    Work next{origin, QByteArray(workIdBytes, '\0'), {}};
+    for (char& byte : next.id)
+        byte = char(QRandomGenerator::system()->bounded(256));
+    if (!id.isEmpty())
+        next.ancestors << id;
+    next.ancestors << ancestors.mid(0, maxAncestors - next.ancestors.size());
+    return next;
+}
+
+bool Work::continues(const Work& other) const
+{
+    return rewritesSince(other) > 0;
+}
+
+int Work::rewritesSince(const Work& other) const
+{
+    return other.id.isEmpty() ? 0 : int(ancestors.indexOf(other.id)) + 1;
+}
+
 Recording recordingOf(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz)
 {
     return {frames, sampleRateHz, AudioFingerprint::of(left, right, frames, stereo)};
 }
 
 QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording,
-                     const QByteArray& origin)
+                     const Work& work)
 {
     const QLatin1Char space(' ');
     QString text = QStringLiteral("\rbeats: ");
@@ -225,8 +281,10 @@ QByteArray plainText(const QString& audioPath, const AnalysisResult& result, con
             text += chord + space;
     }
     text += QStringLiteral("\rtempo: ") + QString::number(result.bpm, 'g', 6);
-    const QByteArray line = origin.size() == originBytes ? origin : originOf(audioPath);
-    return headText(audioPath, originText(line) + recordsText(recording)) + text.toUtf8();
+    Work written = work;
+    if (written.origin.size() != originBytes)
+        written.origin = originOf(audioPath);
+    return headText(audioPath, workText(written) + recordsText(recording)) + text.toUtf8();
 }
 
 Parsed parse(const QByteArray& plainLine, Lists& lists, Head& head, qint64 recordingFrames)
@@ -329,9 +387,14 @@ QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const R
     if (labelStart < 0)
         return QByteArray();
     const StoredHead stored = headOf(plain, labelStart);
-    // It continues the same work: its origin stays, made explicit.
+    // The same work: its record stays, its origin made explicit. One
+    // written before records gets an id of its own, which no other file
+    // holds, so that work going on from here can prove it.
+    Work work = stored.head.work;
+    if (work.id.isEmpty())
+        work = work.next();
     const QByteArray records = recording.known() ? recordsText(recording) : stored.records;
-    return headText(audioPath, originText(stored.head.origin) + records) + '\r' + plain.mid(labelStart);
+    return headText(audioPath, workText(work) + records) + '\r' + plain.mid(labelStart);
 }
 
 } // namespace AnalysisCache

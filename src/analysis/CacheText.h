@@ -5,15 +5,16 @@
 //   "chordVecDetected1: " c c  (empty entries as bare spaces) | "tempo: " t
 // numbers as QString::number(v, 'g', 6). The path is the file name's own
 // bytes (UTF-8 but for names that are none). Records may follow the path,
-// in this order with nothing between them: "origin " and the SHA-1 of the
-// path where the analysis was first made, in upper-case hex, so that work
-// is taken over a recording's own only from a cache of the same line (a
-// copy analysed afresh starts its own); "fingerprint " and the recording's
+// in this order with nothing between them: "work " and the work's id, then
+// the ids of the work it continues, latest first (Work), each in upper-case
+// hex after a blank; "origin " and the SHA-1 of the path where the analysis
+// was first made, in upper-case hex (older builds took work over only from
+// a cache of the same origin; it is kept for them); "fingerprint " and the recording's
 // print (AudioFingerprint) in upper-case hex; "frames " n " rate " hz, the
 // decoded length and sample rate, so a recording replaced at the same path
 // is told from the one analysed, and a cache goes over only to the same
-// music. Caches written before them have none, the size only, or the
-// print and size. They hold no colon and no "b": readers that skip
+// music. Caches written before them have none, the size only, the print
+// and size, or all but the work. They hold no colon and no "b": readers that skip
 // everything before the beats label skip them too. The path and its
 // records are the head. Stored scrambled (SimpleCrypt) as one base64
 // line; a file may also hold the plain text itself (a line holding a
@@ -24,6 +25,7 @@
 #include "SimpleCrypt.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVector>
 
@@ -52,17 +54,46 @@ struct Recording
 // What a cache stores of a decoded recording: its length, rate and print.
 Recording recordingOf(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz);
 
+// The record of a cache's work, which tells whether one cache continues
+// exactly what another holds. Its id names the content; a rewrite in an
+// open of the recording (a run, a correction) writes a new id once per
+// open, with the id before it put first among the ancestors; every copy,
+// move and hand-over keeps the record as it is. So a cache whose ancestors
+// hold another's id was made from that content by later work, and
+// replacing the other with it loses nothing. The origin is the SHA-1 of
+// the path where the analysis was first made (originOf); for a cache
+// written without one, that of the path it stores. A cache written before
+// work records has no id: it continues nothing and nothing continues it.
+struct Work
+{
+    QByteArray origin;
+    QByteArray id;
+    QList<QByteArray> ancestors; // latest first, at most maxAncestors
+    // The record of a rewrite of this work: a new id, this one's first
+    // among the ancestors (the oldest falls off past maxAncestors; then
+    // nothing older is proved), the origin kept.
+    Work next() const;
+    // Whether this work was made from other's content by later work.
+    bool continues(const Work& other) const;
+    // How many rewrites lie between other and this (0 when it continues
+    // nothing of it).
+    int rewritesSince(const Work& other) const;
+};
+
+// How many ids of earlier work a record keeps: one per open of the
+// recording in which it was rewritten.
+constexpr int maxAncestors = 32;
+// An id: random bytes, unique to the content of one rewrite.
+constexpr int workIdBytes = 16;
+
 // The head: what a cache says of its recording. The stored path, decoded
-// as QFile::decodeName does, and the stored length, rate and print (0 and
-// empty for a cache written without them). The origin, its line: the SHA-1
-// of the path where its analysis was first made (originOf), which every
-// rewrite, move and copy of it keeps; for a cache written without one, that
-// of the path it stores.
+// as QFile::decodeName does, the stored length, rate and print (0 and
+// empty for a cache written without them), and the record of its work.
 struct Head
 {
     QString audioPath;
     Recording recording;
-    QByteArray origin;
+    Work work;
 };
 
 // The origin of an analysis made for the recording at audioPath.
@@ -97,11 +128,12 @@ qint64 maxTextBytes(qint64 frames);
 // known.
 qint64 boundingFrames(const Recording& stored, qint64 recordingFrames);
 
-// The plain text of a result, before scrambling: the origin (a fresh
-// analysis's, originOf(audioPath), when empty), the length and rate
-// records only when they are known, the print's only beside them.
+// The plain text of a result, before scrambling: the work record when it
+// has an id, the origin (a fresh analysis's, originOf(audioPath), when
+// empty), the length and rate records only when they are known, the
+// print's only beside them.
 QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording = {},
-                     const QByteArray& origin = QByteArray());
+                     const Work& work = {});
 
 // Splits one plain line into the model's lists and the head. NoCache when
 // the line is none: the four labels "beats:", "chordVec1:",
@@ -137,9 +169,10 @@ LineContent lineContent(const QByteArray& line, qint64 maxTextBytes = SimpleCryp
 bool headOfStart(const QByteArray& plainStart, bool wholeText, Head& head);
 
 // The plain text of a cache handed over to another recording: audioPath as
-// its stored path, its origin kept, the model byte for byte as it was, the
-// records of recording when it is known, else the text's own byte for
-// byte. Empty when the text is no cache.
+// its stored path, its work record and origin kept (one written before
+// work records gains a fresh id, which nothing else holds), the model
+// byte for byte as it was, the records of recording when it is known, else
+// the text's own byte for byte. Empty when the text is no cache.
 QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording);
 
 } // namespace AnalysisCache

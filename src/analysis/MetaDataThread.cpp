@@ -25,12 +25,12 @@ void MetaDataThread::initMonoData(const float* left, const float* right, int sam
 }
 
 void MetaDataThread::setFileName(const QString& cachePath, const QString& audioFileName,
-                                 const AnalysisCache::Recording& recording, const QByteArray& origin)
+                                 const AnalysisCache::Recording& recording, const AnalysisCache::Work& work)
 {
     m_cachePath = cachePath;
     m_audioFileName = audioFileName;
     m_recording = recording;
-    m_origin = origin;
+    m_work = work.next();
 }
 
 void MetaDataThread::setManualEntryChords(const QVector<QVector<int>>& selection)
@@ -78,7 +78,14 @@ AnalysisCache::WriteStatus MetaDataThread::writeCache()
 {
     if (!metaData->metaDataValid.load(std::memory_order_acquire))
         return AnalysisCache::WriteStatus::Refused;
-    return AnalysisCache::write(m_cachePath, m_audioFileName, metaData->currentResult(), m_recording, m_origin);
+    return keep(metaData->currentResult());
+}
+
+AnalysisCache::WriteStatus MetaDataThread::keep(const AnalysisResult& result) const
+{
+    if (m_cachePath.isEmpty())
+        return AnalysisCache::WriteStatus::Refused;
+    return AnalysisCache::write(m_cachePath, m_audioFileName, result, m_recording, m_work);
 }
 
 void MetaDataThread::saveTBM()
@@ -103,8 +110,7 @@ void MetaDataThread::run()
 
     QVector<QString> detected;
     if (analysis.result) {
-        if (!m_cachePath.isEmpty())
-            AnalysisCache::write(m_cachePath, m_audioFileName, *analysis.result, m_recording, m_origin);
+        keep(*analysis.result);
         detected = analysis.result->chordVecDetected;
         metaData->handOver(std::move(*analysis.result));
     } else {

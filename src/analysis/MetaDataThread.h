@@ -41,13 +41,15 @@ public:
     // Keeps the mono mix of the recording for the next run; the caller's
     // buffers are read only during the call.
     void initMonoData(const float* left, const float* right, int sampleCount, bool stereo, int sampleRate);
-    // Where the next run and saveTBM() write the cache, the recording it
-    // belongs to (no cache for a path containing ".cda") and that
-    // recording's decoded length, rate and print, stored with it by every
-    // write, with the line of the cache it was loaded from (origin; empty
-    // when it was analysed afresh: its line starts at its path).
+    // Where the next run and saveTBM() write the cache (null: nowhere, the
+    // analysis is shown but not kept), the recording it belongs to (no
+    // cache for a path containing ".cda") and that recording's decoded
+    // length, rate and print, stored with it by every write, with the
+    // record of the work the cache holds now (empty when there is none:
+    // the analysis starts its own). Every write until the next call
+    // continues that work under one new id (AnalysisCache::Work::next).
     void setFileName(const QString& cachePath, const QString& audioFileName,
-                     const AnalysisCache::Recording& recording = {}, const QByteArray& origin = QByteArray());
+                     const AnalysisCache::Recording& recording = {}, const AnalysisCache::Work& work = {});
     // The chord filter's selection handed over with a re-analysis: while it
     // allows some chord, the runs recognise only its chords (a file open
     // resets it).
@@ -73,8 +75,13 @@ public:
 
     // saveTBM's work, with its outcome. GUI thread. Writes nothing while
     // the model holds no valid result (reset for a new file, or a run under
-    // way that will write its own): the old file stays.
+    // way that will write its own) or there is no cache to write: the old
+    // file stays.
     AnalysisCache::WriteStatus writeCache();
+    // What a run does with its result before it hands it to the model:
+    // writes the cache from it (not for a null cache path). The run's
+    // thread, or the GUI thread while no run is under way.
+    AnalysisCache::WriteStatus keep(const AnalysisResult& result) const;
 
 public slots:
     // Writes the cache of the current recording from the model (after a
@@ -95,6 +102,8 @@ private:
     QString m_cachePath;
     QString m_audioFileName;
     AnalysisCache::Recording m_recording;
-    QByteArray m_origin;
+    // What every write of this recording stores: the next of the work
+    // its cache held when it was opened.
+    AnalysisCache::Work m_work;
     ManualChordSelection m_manualEntry;
 };

@@ -34,6 +34,10 @@ public:
     // The longest data restored from compressed form (a cache text is far
     // shorter): a few damaged or hostile bytes cannot ask for more memory.
     static constexpr int maxPlainBytes = 16 << 20;
+    // What scrambling adds to the data at most, before base64: the version,
+    // the flags, the random byte and the largest integrity field (a SHA-1
+    // digest). Compressed form is kept only when it is shorter.
+    static constexpr int maxOverheadBytes = 3 + 20;
 
     explicit SimpleCrypt(quint64 key);
 

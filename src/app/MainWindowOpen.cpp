@@ -188,8 +188,8 @@ void MainWindow::loadOrAnalyse(const QString& fn)
     AnalysisCache::Lists lists;
     const CacheReading::Found cache = CacheReading::claim(saveLocation, fn, decoded, lists);
     // The cache stores the path the recording is known by, symlinks
-    // resolved; a correction keeps the line of the cache it corrects.
-    metaDataThread->setFileName(cache.cachePath, cache.audioPath, decoded, cache.origin);
+    // resolved; its rewrites continue the work of the cache taken.
+    metaDataThread->setFileName(cache.cachePath, cache.audioPath, decoded, cache.work);
     if (cache.status == AnalysisCache::ReadStatus::Ok
         && metaDataThread->metaData->setMetaDataFromFile(lists.data()))
         return;

@@ -2,6 +2,7 @@
 
 #include "FileNameCodec.h"
 #include "FileRoutes.h"
+#include "FileSafety.h"
 #include "MainWindow.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
@@ -16,11 +17,7 @@
 #include <QThread>
 #include <QTranslator>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-
-#include <sys/stat.h>
 
 // Taken during static initialisation: no application name is set yet, so
 // this is the data folder itself (~/.local/share on Linux).
@@ -142,15 +139,18 @@ QString laterStartRefusal(const FileRoute& route)
 {
     if (route.path.isEmpty())
         return QString();
-    // stat follows links: a link to a recording is the recording.
-    struct stat st;
-    if (::stat(QFile::encodeName(route.path).constData(), &st) != 0)
-        return QStringLiteral("%1 cannot be found (%2): nothing was opened.")
-            .arg(route.path, QString::fromLocal8Bit(std::strerror(errno)));
-    if (S_ISDIR(st.st_mode))
+    // A link to a recording is the recording.
+    QString why;
+    switch (FileSafety::kindOf(route.path, FileSafety::Links::Followed, &why)) {
+    case FileSafety::Kind::Missing:
+        return QStringLiteral("%1 cannot be found (%2): nothing was opened.").arg(route.path, why);
+    case FileSafety::Kind::Folder:
         return QStringLiteral("%1 is a folder, not a file: nothing was opened.").arg(route.path);
-    if (!S_ISREG(st.st_mode))
+    case FileSafety::Kind::Other:
         return QStringLiteral("%1 is not a regular file: nothing was opened.").arg(route.path);
+    case FileSafety::Kind::File:
+        break;
+    }
     return QString();
 }
 

@@ -23,10 +23,9 @@ int AudioPlayer::deviceStringToIndex(QString deviceName) const
     return indexOfDevice(getDeviceList(), std::move(deviceName));
 }
 
-// Switching frees every stream of the layer. Normal playback goes on on
-// the new device from the first frame not heard on the old one, which
-// faded out there; a riff or the song restarts from the read position (its
-// steps are told as they are made, so they cannot be taken back).
+// Switching frees every stream of the layer. Playback goes on on the new
+// device from the first frame not heard on the old one, which faded out
+// there: normal playback, a riff or the song alike, in the step heard.
 void AudioPlayer::setAudioDevice(int deviceIndex)
 {
     if (!running.load())
@@ -59,15 +58,15 @@ void AudioPlayer::setAudioDevice(int deviceIndex)
 }
 
 // A new length applies at once, also to a playing stream; a sound card
-// reopens for it, so normal playback fades out and goes on from the first
-// frame not heard, as at a device switch.
+// reopens for it, so playback fades out and goes on from the first frame
+// not heard, as at a device switch (a card reopened under a sounding
+// stream would cut what it buffered).
 void AudioPlayer::setDeviceBufferSize(int bufferSize)
 {
     bool restarted = false;
     {
         PlaybackHold hold(*this);
-        const bool normal = !feed.riffMode.load() && !feed.songMode.load();
-        if (normal && output.isActive(feed.stream.load()) && !feed.stopped.load()) {
+        if (output.isActive(feed.stream.load()) && !feed.stopped.load()) {
             pauseOnDevice();
             output.setBufferLengthMs(bufferSize);
             startStream();
@@ -81,13 +80,14 @@ void AudioPlayer::setDeviceBufferSize(int bufferSize)
         ensureThread();
 }
 
-// Inside the hold, playing: the stream fades out and goes, and normal
-// playback will go on from the first frame not heard.
+// Inside the hold, playing: the stream fades out and goes, and playback
+// will go on from the first frame not heard. The steps heard up to there,
+// and one that starts right there, are told now; the rest are made again.
 void AudioPlayer::pauseOnDevice()
 {
     const StreamHandle handle = feed.stream.exchange(0);
-    const std::int64_t unplayed = output.fadeOutAndStop(handle, feed.stopFadeFrames());
-    if (!feed.riffMode.load() && !feed.songMode.load())
-        feed.rewindUnplayed(std::max<std::int64_t>(unplayed, 0));
+    const std::int64_t unplayed = std::max<std::int64_t>(output.fadeOutAndStop(handle, feed.stopFadeFrames()), 0);
+    feed.jam.drain([this](const StepNotice& notice) { emitStepNotice(notice); }, feed.pushedFrames() - unplayed);
+    feed.rewindUnplayed(unplayed);
     retireStream(handle);
 }

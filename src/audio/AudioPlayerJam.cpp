@@ -141,9 +141,7 @@ void AudioPlayer::reapplyStepPitch()
         return;
     PlaybackHold hold(*this);
     restorePitch();
-    const RiffSource* riff = feed.jam.riffs()[size_t(feed.jam.activeRiff())];
-    const float stepFactor = riff != nullptr ? riff->stepPitch(feed.jam.riffStep()) : 1.0f;
-    jamplay::applyStepPitch(tools, feed.basePitch.load(), stepFactor);
+    jamplay::applyStepPitch(tools, feed.basePitch.load(), feed.jam.playingPitch());
 }
 
 // The renders end with the pitch tool bypassed at 1.0 and the pitch

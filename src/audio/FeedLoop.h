@@ -95,8 +95,12 @@ public:
     // the first frame not played (unplayedFrames of the frames pushed to
     // the stream) would have sounded, and the next stream start goes on
     // from exactly there, pre-rolled, unless the position was moved
-    // meanwhile. The clicks not heard sound again. Returns the new position.
+    // meanwhile. A riff or the song goes back to the step (and slot) that
+    // played there, at its pitch. The clicks not heard sound again.
+    // Returns the new position.
     int rewindUnplayed(std::int64_t unplayedFrames);
+    // Frames pushed to the current stream (inside the gate).
+    std::int64_t pushedFrames() const { return pushCount_ * blockFrames; }
     // The splice's fade-out, in frames: what ends the sound at a pause or
     // a stop.
     int stopFadeFrames() const { return splicer_.fadeOutFrames(); }
@@ -209,8 +213,14 @@ private:
     class PlaybackPort;
 
     // Where the pushed blocks' output frame `frame` (counted from the
-    // stream's first) sounded in the recording.
-    double heardAt(std::int64_t frame) const;
+    // stream's first) sounded in the recording, and in which riff or song
+    // step.
+    struct HeardFrame
+    {
+        double source = 0.0;
+        JamPlace place;
+    };
+    HeardFrame heardAt(std::int64_t frame) const;
     // The looped selection's frames, or the whole recording's.
     StepSplicer::Loop loopFrames(const LoopPoints& loop) const;
     // The block from the read position on; `readable`: the model, when

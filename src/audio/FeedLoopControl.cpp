@@ -107,11 +107,11 @@ std::int64_t FeedLoop::playedFrames() const
     return queued < 0 ? pushed : pushed - queued / kBytesPerStreamFrame;
 }
 
-double FeedLoop::heardAt(std::int64_t frame) const
+FeedLoop::HeardFrame FeedLoop::heardAt(std::int64_t frame) const
 {
     // A frame of no piece (a fade-out before a jump) goes on at the next
     // piece; past the last, after the last.
-    double after = double(chain::currentposition.load());
+    HeardFrame after{double(chain::currentposition.load()), JamPlace{}};
     const std::int64_t oldest = std::max<std::int64_t>(0, pushCount_ - pushRecordLength);
     for (std::int64_t b = std::max(oldest, std::min(frame / blockFrames, pushCount_ - 1)); b < pushCount_; ++b) {
         const PushedBlock& record = pushed_[size_t(b % pushRecordLength)];
@@ -119,8 +119,8 @@ double FeedLoop::heardAt(std::int64_t frame) const
         for (int p = 0; p < record.pieceCount; ++p) {
             const StepSplicer::Piece& piece = record.pieces[size_t(p)];
             if (within < piece.at + piece.frames)
-                return piece.timing.sourceAt(double(std::max<std::int64_t>(within - piece.at, 0)));
-            after = piece.timing.sourceAt(double(piece.frames));
+                return {piece.timing.sourceAt(double(std::max<std::int64_t>(within - piece.at, 0))), piece.place};
+            after = {piece.timing.sourceAt(double(piece.frames)), piece.place};
         }
     }
     return after;
@@ -130,10 +130,11 @@ int FeedLoop::rewindUnplayed(std::int64_t unplayedFrames)
 {
     const std::int64_t pushedFrames = pushCount_ * blockFrames;
     const std::int64_t firstUnheard = pushedFrames - std::clamp<std::int64_t>(unplayedFrames, 0, pushedFrames);
-    const double source = std::clamp(heardAt(firstUnheard), 0.0, double(length_));
+    const HeardFrame heard = heardAt(firstUnheard);
+    const double source = std::clamp(heard.source, 0.0, double(length_));
 
     // A click started before the first frame not heard does not sound
-    // again; one at or after it does.
+    // again; one at or after it does, also in the same block.
     const std::int64_t oldest = std::max<std::int64_t>(0, pushCount_ - pushRecordLength);
     int lastHeardClick = -1;
     for (std::int64_t b = std::min(firstUnheard / blockFrames, pushCount_ - 1); b >= oldest; --b) {
@@ -144,6 +145,14 @@ int FeedLoop::rewindUnplayed(std::int64_t unplayedFrames)
         }
     }
     lastClickBeat.store(lastHeardClick);
+
+    // The steps made for the frames not heard are made again.
+    const bool song = songMode.load();
+    if (heard.place.valid() && (song || riffMode.load())) {
+        jam.moveTo(heard.place, song);
+        restorePitch();
+        jamplay::applyStepPitch(tools_, basePitch.load(), jam.playingPitch());
+    }
 
     const int position = int(std::floor(source));
     chain::currentposition.store(position);

@@ -109,6 +109,30 @@ jamplay::StepWindow JamStepper::playingWindow(const jamplay::BeatGrid& grid) con
     return jamplay::stepWindow(grid, riff->beatIndex(riffStep()));
 }
 
+float JamStepper::playingPitch() const
+{
+    const RiffSource* riff = riffs()[size_t(activeRiff())];
+    return riff != nullptr ? riff->stepPitch(riffStep()) : 1.0f;
+}
+
+JamPlace JamStepper::place() const
+{
+    return JamPlace{activeRiff(), riffStep(), songSlot(), riffFlash_.load(relaxed), songFlash_.load(relaxed)};
+}
+
+void JamStepper::moveTo(const JamPlace& place, bool song)
+{
+    if (!place.valid())
+        return;
+    if (song) {
+        currentRiff_.store(place.riff, relaxed);
+        currentSlot_.store(place.slot, relaxed);
+    }
+    currentStep_.store(place.step, relaxed);
+    riffFlash_.store(place.riffFlash, relaxed);
+    songFlash_.store(place.songFlash, relaxed);
+}
+
 bool JamStepper::flipFlash(bool forSong)
 {
     std::atomic<bool>& flash = forSong ? songFlash_ : riffFlash_;

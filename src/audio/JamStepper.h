@@ -46,6 +46,19 @@ struct StepNotice
     bool flash = false;
 };
 
+// Where riff or song playback stands: the riff playing, its step, the
+// song's slot and the two flash toggles. A step below 0: nowhere (normal
+// playback).
+struct JamPlace
+{
+    int riff = 0;
+    int step = -1;
+    int slot = 0;
+    bool riffFlash = false;
+    bool songFlash = false;
+    bool valid() const { return step >= 0; }
+};
+
 class JamStepper
 {
 public:
@@ -80,6 +93,14 @@ public:
     jamplay::StepCheck peek(const jamplay::BeatGrid& grid, bool song, int position) const;
     // The frames of the step playing (riff playback's, or the song's).
     jamplay::StepWindow playingWindow(const jamplay::BeatGrid& grid) const;
+    // The pitch factor of the step playing (1 without a riff).
+    float playingPitch() const;
+
+    // Where playback stands now; and back to a place it stood (GUI thread,
+    // playback held): the song's riff goes along, while a riff playing
+    // alone stays the one the user chose last.
+    JamPlace place() const;
+    void moveTo(const JamPlace& place, bool song);
 
     // The toggles flipped at every riff step and every song step.
     bool flipFlash(bool forSong);

@@ -28,13 +28,6 @@ jamplay::StepWindow loopWindow(const StepSplicer::Loop& loop)
     return jamplay::StepWindow{loop.start, loop.end};
 }
 
-// The pitch factor of the step playing.
-float playingFactor(const JamStepper& stepper)
-{
-    const RiffSource* riff = stepper.riffs()[size_t(stepper.activeRiff())];
-    return riff != nullptr ? riff->stepPitch(stepper.riffStep()) : 1.0f;
-}
-
 } // namespace
 
 StepSplicer::StepSplicer() : left_(size_t(blockFrames)), right_(size_t(blockFrames)) { }
@@ -143,7 +136,7 @@ bool StepSplicer::cutAfter(int end, const Stepping& stepping) const
         return false;
     if (next.jumpTo >= 0 || (next.wrapped && stepping.endAtWrap))
         return true;
-    return next.stepFactor != playingFactor(*stepping.stepper);
+    return next.stepFactor != stepping.stepper->playingPitch();
 }
 
 // 1. A jump asked from outside begins (with a loop, to its start when
@@ -227,7 +220,7 @@ StepSplicer::Block StepSplicer::make(float* left, float* right, const Stepping* 
                 window = stepping->stepper->playingWindow(stepping->grid);
             } else {
                 JamStepper& stepper = *stepping->stepper;
-                const float factorBefore = playingFactor(stepper);
+                const float factorBefore = stepper.playingPitch();
                 const jamplay::StepCheck check = stepping->song ? stepper.stepSong(stepping->grid, frameAt(heard))
                                                                 : stepper.stepRiff(stepping->grid, frameAt(heard));
                 if (check.kind == Kind::Stop) {
@@ -302,7 +295,8 @@ StepSplicer::Block StepSplicer::make(float* left, float* right, const Stepping* 
         live_ = !(fadeOut && run == toEnd);
         if (block.pieceCount < maxPieces) {
             block.pieces[size_t(block.pieceCount)] =
-                Piece{made, run, BlockTiming{heard, timing_.step, timing_.smeared}};
+                Piece{made, run, BlockTiming{heard, timing_.step, timing_.smeared},
+                      stepping != nullptr ? stepping->stepper->place() : JamPlace{}};
             ++block.pieceCount;
         }
         offset_ += run;

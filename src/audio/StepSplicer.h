@@ -44,12 +44,14 @@ public:
     static constexpr int maxPieces = 8;
 
     // Output frames [at, at + frames) of a block sound the recording from
-    // timing.first on.
+    // timing.first on, in the riff or song step at `place` (none in
+    // normal playback).
     struct Piece
     {
         int at = 0;
         int frames = 0;
         BlockTiming timing;
+        JamPlace place;
     };
 
     struct Block

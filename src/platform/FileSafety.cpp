@@ -71,6 +71,24 @@ Opening openForReading(const QString& path, Links links, QFile& file)
     return Opening::Opened;
 }
 
+Kind kindOf(const QString& path, Links links, QString* why)
+{
+    const QByteArray local = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    const int named =
+        links == Links::Refused ? ::lstat(local.constData(), &info) : ::stat(local.constData(), &info);
+    if (named != 0) {
+        if (why != nullptr)
+            *why = errorText(errno);
+        return Kind::Missing;
+    }
+    if (S_ISDIR(info.st_mode))
+        return Kind::Folder;
+    return S_ISREG(info.st_mode) ? Kind::File : Kind::Other;
+}
+
 bool isFileOrFree(const QString& path)
 {
     struct stat info
@@ -83,12 +101,18 @@ bool isFileOrFree(const QString& path)
 
 qint64 modifiedNs(const QString& path)
 {
+    return stampOf(path).modifiedNs;
+}
+
+Stamp stampOf(const QString& path)
+{
     struct stat info
     {
     };
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
-        return -1;
-    return qint64(info.st_mtim.tv_sec) * 1000000000 + qint64(info.st_mtim.tv_nsec);
+        return {};
+    auto ns = [](const timespec& time) { return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_nsec); };
+    return {qint64(info.st_ino), qint64(info.st_size), ns(info.st_ctim), ns(info.st_mtim)};
 }
 
 bool replace(const QString& path, const QByteArray& bytes, QString* why)

@@ -35,6 +35,11 @@ enum class Opening {
 // case the name changed in between.
 Opening openForReading(const QString& path, Links links, QFile& file);
 
+// What a name names, as stat(2) finds it (links followed or not); why
+// (may be null) receives the system's reason when nothing is found.
+enum class Kind { Missing, Folder, File, Other };
+Kind kindOf(const QString& path, Links links, QString* why = nullptr);
+
 // Whether a file may be written at path without touching anything else:
 // nothing is there, or a regular file (a link is none).
 bool isFileOrFree(const QString& path);
@@ -42,6 +47,25 @@ bool isFileOrFree(const QString& path);
 // When the regular file at path (a link is none) was last written, in
 // nanoseconds since 1970; -1 when there is none. One lstat, no time zone.
 qint64 modifiedNs(const QString& path);
+
+// What tells one state of the regular file at path (a link is none) from
+// another without reading it: its inode, size and status-change time
+// (which every write, rename and time change moves, and which no one
+// sets), and when it was last written (as modifiedNs). All -1 when there
+// is none. One lstat.
+struct Stamp
+{
+    qint64 inode = -1;
+    qint64 size = -1;
+    qint64 changedNs = -1;
+    qint64 modifiedNs = -1;
+    bool operator==(const Stamp& other) const
+    {
+        return inode == other.inode && size == other.size && changedNs == other.changedNs
+            && modifiedNs == other.modifiedNs;
+    }
+};
+Stamp stampOf(const QString& path);
 
 // Replaces the file at path whole, or not at all: bytes go to a new hidden
 // file in path's folder (which must exist), on disk before it is renamed

@@ -57,6 +57,17 @@ QByteArray originRecord(const QByteArray& audioPath)
     return "\rorigin " + QCryptographicHash::hash(audioPath, QCryptographicHash::Sha1).toHex().toUpper();
 }
 
+// The work record as a cache stores it; none for no id.
+QByteArray workRecord(const AnalysisCache::Work& work)
+{
+    if (work.id.isEmpty())
+        return QByteArray();
+    QByteArray text = "\rwork " + work.id.toHex().toUpper();
+    for (const QByteArray& ancestor : work.ancestors)
+        text += ' ' + ancestor.toHex().toUpper();
+    return text;
+}
+
 // The print of ten seconds of the backing track in A.
 const QByteArray& printInA()
 {
@@ -124,9 +135,9 @@ TEST(AnalysisCacheText, NumbersHaveSixSignificantDigits)
 TEST(AnalysisCacheText, TheOriginPrintAndSizeFollowItsPath)
 {
     // A rewrite of work first made for another path keeps that origin.
-    const QByteArray text =
-        AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult(), {132300, 44100, printInA()},
-                                 AnalysisCache::originOf(QStringLiteral("/Music/take 2.mp3")));
+    const QByteArray text = AnalysisCache::plainText(
+        QStringLiteral("/Music/song.mp3"), exampleResult(), {132300, 44100, printInA()},
+        AnalysisCache::Work{AnalysisCache::originOf(QStringLiteral("/Music/take 2.mp3")), {}, {}});
     EXPECT_TRUE(text.startsWith("fileName: /Music/song.mp3" + originRecord("/Music/take 2.mp3") + "\rfingerprint "
                                 + printInA().toHex().toUpper()
                                 + "\rframes 132300 rate 44100\rbeats: 0 22050 44100 \r"));
@@ -266,7 +277,7 @@ TEST_P(AwkwardPaths, StillReadBack)
     EXPECT_EQ(head.recording.frames, 132300);
     EXPECT_EQ(head.recording.sampleRateHz, 44100);
     EXPECT_EQ(head.recording.print, printInA());
-    EXPECT_EQ(head.origin, AnalysisCache::originOf(audioPath));
+    EXPECT_EQ(head.work.origin, AnalysisCache::originOf(audioPath));
 
     // The glance reads short only where the path holds the text ending it.
     AnalysisCache::Head glance;
@@ -276,7 +287,7 @@ TEST_P(AwkwardPaths, StillReadBack)
         EXPECT_EQ(glance.recording.frames, 132300);
         EXPECT_EQ(glance.recording.sampleRateHz, 44100);
         EXPECT_EQ(glance.recording.print, printInA());
-        EXPECT_EQ(glance.origin, head.origin);
+        EXPECT_EQ(glance.work.origin, head.work.origin);
     }
 }
 
@@ -320,7 +331,7 @@ TEST_P(GlanceAndRead, AgreeOnTheRecording)
         EXPECT_EQ(glance.audioPath, stored.audioPath);
         EXPECT_EQ(glance.recording.frames, stored.recording.frames);
         EXPECT_EQ(glance.recording.print, stored.recording.print);
-        EXPECT_EQ(glance.origin, stored.origin);
+        EXPECT_EQ(glance.work.origin, stored.work.origin);
     }
 }
 
@@ -618,6 +629,7 @@ struct HandOverCase
     // The path whose analysis it continues, as its origin record stores
     // it; "" for a cache written without one (of its stored path).
     const char* origin = "";
+    QByteArray work = {}; // its work record as stored before the origin, or none
 };
 
 std::ostream& operator<<(std::ostream& os, const HandOverCase& c)
@@ -644,14 +656,15 @@ protected:
 TEST_P(HandOver, KeepsTheModelTheRecordsAsReadAndTheOriginAndTheCopysSourceStays)
 {
     const HandOverCase& c = GetParam();
-    const QByteArray originBefore = *c.origin == '\0' ? QByteArray() : originRecord(c.origin);
+    const QByteArray originBefore = *c.origin == '\0' ? QByteArray() : c.work + originRecord(c.origin);
     const QByteArray plain = plainWithRecords(QStringLiteral("/Music/a/song.mp3"), originBefore + c.records);
     writeRaw(path("song.tbm"), c.scrambled ? scrambled(plain) : plain);
     AnalysisCache::Head headBefore;
     const AnalysisCache::Lists before = readLists("song.tbm", headBefore);
     // Its line: the origin it stores, else its own path's, made explicit.
     const QByteArray originPath = *c.origin == '\0' ? QByteArray("/Music/a/song.mp3") : QByteArray(c.origin);
-    EXPECT_EQ(headBefore.origin, QCryptographicHash::hash(originPath, QCryptographicHash::Sha1));
+    EXPECT_EQ(headBefore.work.origin, QCryptographicHash::hash(originPath, QCryptographicHash::Sha1));
+    EXPECT_EQ(workRecord(headBefore.work), c.work);
     const QByteArray origin = originRecord(originPath);
 
     // Moved: byte for byte what the source says, under the new path, so
@@ -660,20 +673,29 @@ TEST_P(HandOver, KeepsTheModelTheRecordsAsReadAndTheOriginAndTheCopysSourceStays
     ASSERT_EQ(AnalysisCache::moveTo(path("song.tbm"), path("take.tbm"), newPath),
               AnalysisCache::WriteStatus::Written);
     EXPECT_FALSE(QFile::exists(path("song.tbm")));
-    EXPECT_EQ(restored("take.tbm"), plainWithRecords(newPath, origin + c.records));
     AnalysisCache::Head headAfter;
     EXPECT_EQ(readLists("take.tbm", headAfter), before);
+    // Its work record kept; one written before them gains an id of its
+    // own, continuing nothing.
+    if (c.work.isEmpty()) {
+        EXPECT_EQ(headAfter.work.id.size(), AnalysisCache::workIdBytes);
+        EXPECT_TRUE(headAfter.work.ancestors.isEmpty());
+    } else {
+        EXPECT_EQ(workRecord(headAfter.work), c.work);
+    }
+    EXPECT_EQ(restored("take.tbm"), plainWithRecords(newPath, workRecord(headAfter.work) + origin + c.records));
     EXPECT_EQ(headAfter.audioPath, newPath);
     EXPECT_EQ(headAfter.recording.frames, headBefore.recording.frames);
     EXPECT_EQ(headAfter.recording.sampleRateHz, headBefore.recording.sampleRateHz);
     EXPECT_EQ(headAfter.recording.print, headBefore.recording.print);
-    EXPECT_EQ(headAfter.origin, headBefore.origin);
+    EXPECT_EQ(headAfter.work.origin, headBefore.work.origin);
     AnalysisCache::Head glance;
     ASSERT_TRUE(AnalysisCache::glance(path("take.tbm"), glance));
     EXPECT_EQ(glance.audioPath, newPath);
     EXPECT_EQ(glance.recording.frames, headBefore.recording.frames);
     EXPECT_EQ(glance.recording.print, headBefore.recording.print);
-    EXPECT_EQ(glance.origin, headBefore.origin);
+    EXPECT_EQ(workRecord(glance.work), workRecord(headAfter.work));
+    EXPECT_EQ(glance.work.origin, headBefore.work.origin);
 
     // Copied for a recording of a known size: its size and print, the same
     // origin, and the source as it was.
@@ -684,27 +706,32 @@ TEST_P(HandOver, KeepsTheModelTheRecordsAsReadAndTheOriginAndTheCopysSourceStays
     EXPECT_EQ(readAll(path("take.tbm")), source);
     EXPECT_EQ(
         restored("copy.tbm"),
-        AnalysisCache::plainText(QStringLiteral("/Music/c/copy.mp3"), exampleResult(), size, headBefore.origin));
+        AnalysisCache::plainText(QStringLiteral("/Music/c/copy.mp3"), exampleResult(), size, headAfter.work));
 
     // In place: only the path changes.
     ASSERT_EQ(AnalysisCache::moveTo(path("take.tbm"), path("take.tbm"), QStringLiteral("/x.mp3")),
               AnalysisCache::WriteStatus::Written);
-    EXPECT_EQ(restored("take.tbm"), plainWithRecords(QStringLiteral("/x.mp3"), origin + c.records));
+    EXPECT_EQ(restored("take.tbm"),
+              plainWithRecords(QStringLiteral("/x.mp3"), workRecord(headAfter.work) + origin + c.records));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Records, HandOver,
-    ::testing::Values(HandOverCase{"print_and_size",
-                                   "\rfingerprint " + printInA().toHex().toUpper() + "\rframes 132300 rate 44100",
-                                   true},
-                      HandOverCase{"size_only", "\rframes 132300 rate 44100", true},
-                      HandOverCase{"none_in_plain_text", "", false},
-                      HandOverCase{"size_with_leading_zeros", "\rframes 066149 rate 044100", true},
-                      HandOverCase{"size_of_zero", "\rframes 0 rate 0", false},
-                      HandOverCase{"origin_print_and_size",
-                                   "\rfingerprint " + printInA().toHex().toUpper() + "\rframes 132300 rate 44100",
-                                   true, "/Music/first/song.mp3"},
-                      HandOverCase{"origin_only", "", true, "/Music/first/song.mp3"}),
+    ::testing::Values(
+        HandOverCase{"print_and_size",
+                     "\rfingerprint " + printInA().toHex().toUpper() + "\rframes 132300 rate 44100", true},
+        HandOverCase{"size_only", "\rframes 132300 rate 44100", true},
+        HandOverCase{"none_in_plain_text", "", false},
+        HandOverCase{"size_with_leading_zeros", "\rframes 066149 rate 044100", true},
+        HandOverCase{"size_of_zero", "\rframes 0 rate 0", false},
+        HandOverCase{"origin_print_and_size",
+                     "\rfingerprint " + printInA().toHex().toUpper() + "\rframes 132300 rate 44100", true,
+                     "/Music/first/song.mp3"},
+        HandOverCase{"origin_only", "", true, "/Music/first/song.mp3"},
+        HandOverCase{"work_origin_print_and_size",
+                     "\rfingerprint " + printInA().toHex().toUpper() + "\rframes 132300 rate 44100", true,
+                     "/Music/first/song.mp3",
+                     "\rwork " + QByteArray(32, 'A') + ' ' + QByteArray(32, 'B') + ' ' + QByteArray(32, '0')}),
     RowName());
 
 TEST_F(AnalysisCacheFiles, MovingWhatIsNoCacheChangesNothing)

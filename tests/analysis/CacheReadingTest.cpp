@@ -80,8 +80,8 @@ TEST(CacheReading, TheCachePathFollowsTheFileNameBelowTheStartUpSaveLocation)
 }
 
 // The open road's use: claim the cache; when there is none that fits,
-// "analyse" and write it where the claim said, under the path and line it
-// gave.
+// "analyse" and write it where the claim said, under the path it gave,
+// continuing the work it found.
 // Recordings are empty files below temp/music: only their paths count, and
 // the size and print their decoding would hand over.
 class CacheIdentity : public ::testing::Test
@@ -94,14 +94,16 @@ protected:
 
     CacheReading::Found open(const QString& audioPath, float bpm, const AnalysisCache::Recording& size = inA())
     {
-        const CacheReading::Found found = CacheReading::claim(saveLocation, audioPath, size, lists);
+        CacheReading::Found found = CacheReading::claim(saveLocation, audioPath, size, lists);
+        // What every write of this open stores, as the analysis thread keeps it.
+        found.work = found.work.next();
         if (found.status == ReadStatus::Ok) {
             EXPECT_EQ(lists[3].value(0), QString::number(bpm)) << "its own result: " << audioPath.toStdString();
         } else {
             for (const auto& list : lists)
                 EXPECT_TRUE(list.isEmpty()) << "nothing of another recording is handed on";
             analysed << audioPath;
-            EXPECT_EQ(AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm), size, found.origin),
+            EXPECT_EQ(AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm), size, found.work),
                       AnalysisCache::WriteStatus::Written)
                 << audioPath.toStdString();
         }
@@ -222,7 +224,7 @@ TEST_F(CacheIdentity, NoCacheOfAnotherRecordingIsOverwritten)
     EXPECT_EQ(caches(), before);
 }
 
-TEST_F(CacheIdentity, ARecordingReplacedAtItsPathIsAnalysedAgainIntoItsOwnFile)
+TEST_F(CacheIdentity, ARecordingReplacedAtItsPathByAShorterOneIsAnalysedIntoAFileOfItsOwn)
 {
     const QString path = music("a/song.mp3");
     open(path, 101);
@@ -230,11 +232,14 @@ TEST_F(CacheIdentity, ARecordingReplacedAtItsPathIsAnalysedAgainIntoItsOwnFile)
     open(path, 101, inA());
     EXPECT_TRUE(analysed.isEmpty()) << "a copy of itself fits";
 
+    // Replaced at its path by a shorter one (an excerpt of it).
+    const QMap<QString, QByteArray> before = caches();
     const CacheReading::Found found = CacheReading::claim(saveLocation, path, {88200, 44100}, lists);
-    EXPECT_EQ(found.cachePath, cacheFile("song.tbm")) << "its own file, rewritten";
-    EXPECT_EQ(found.status, ReadStatus::Invalid);
+    EXPECT_EQ(found.cachePath, ownFile(path)) << "a file of its own; the old one stays for its music";
+    EXPECT_EQ(found.status, ReadStatus::Missing);
     for (const auto& list : lists)
         EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(caches(), before);
 }
 
 // Caches of the recording's own as earlier builds wrote them, at its own
@@ -256,7 +261,7 @@ class OldCachesOfItsOwn : public CacheIdentity, public ::testing::WithParamInter
 {
 };
 
-TEST_P(OldCachesOfItsOwn, AreReadAndGainThePrint)
+TEST_P(OldCachesOfItsOwn, AreReadAndGainThePrintAndAWorkRecord)
 {
     const QString path = music("a/song.mp3");
     const AnalysisResult corrected = smallResult(101, "Bb7");
@@ -267,9 +272,14 @@ TEST_P(OldCachesOfItsOwn, AreReadAndGainThePrint)
     EXPECT_EQ(open(path, 101).cachePath, cacheFile("song.tbm"));
     EXPECT_TRUE(analysed.isEmpty());
     EXPECT_EQ(lists[1].value(1), "Bb7");
+    // And a work record of its own, which nothing else holds.
+    AnalysisCache::Head head;
+    ASSERT_TRUE(AnalysisCache::glance(cacheFile("song.tbm"), head));
+    EXPECT_EQ(head.work.id.size(), AnalysisCache::workIdBytes);
+    EXPECT_TRUE(head.work.ancestors.isEmpty());
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
     EXPECT_EQ(crypt.decryptToByteArray(QByteArray::fromBase64(readAll(cacheFile("song.tbm")))),
-              AnalysisCache::plainText(path, corrected, inA()));
+              AnalysisCache::plainText(path, corrected, inA(), head.work));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, OldCachesOfItsOwn,
@@ -350,7 +360,7 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
     const CacheReading::Found first = open(song, 101);
     ASSERT_EQ(first.cachePath, cacheFile("song.tbm"));
     ASSERT_EQ(AnalysisCache::write(first.cachePath, first.audioPath, smallResult(101, "Bb7"),
-                                   c.oldCache ? withoutPrint(inA()) : inA(), first.origin),
+                                   c.oldCache ? withoutPrint(inA()) : inA(), first.work),
               AnalysisCache::WriteStatus::Written);
     // A namesake of the same music that is still there and a namesake of
     // another length that is gone: neither is this recording's.
@@ -395,7 +405,7 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
     EXPECT_EQ(after.size(), others.size() + c.songCaches);
     if (c.correctedThere) {
         ASSERT_EQ(
-            AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm, "Ab7"), size, found.origin),
+            AnalysisCache::write(found.cachePath, found.audioPath, smallResult(bpm, "Ab7"), size, found.work),
             AnalysisCache::WriteStatus::Written);
     }
 
@@ -606,28 +616,25 @@ TEST_F(CacheIdentity, AmongCachesOfItsMusicWhoseRecordingIsGoneOneOfTheSameNameT
     EXPECT_EQ(after.size(), before.size() + 2);
 }
 
-TEST_F(CacheIdentity, WhenEachOwnNameHoldsOtherMusicOnceAtItsPathTheOldestMakesRoom)
+TEST_F(CacheIdentity, WhenEachOwnNameHoldsOtherMusicOnceAtItsPathTheAnalysisIsShownButNotKept)
 {
     // The backing track exported again and again under one name, in four
-    // keys: each of the first three has one of its names.
+    // keys: each of the first three has one of its names, the oldest too.
     const QString take = music("a/take.wav");
     const QString names[] = {cacheFile("take.tbm"), ownFile(take), ownFile(take, AnalysisCache::fullHashDigits)};
-    const int ages[] = {600, 3600, 60};
     for (int i = 0; i < 3; ++i) {
         const AnalysisCache::Recording key = cache_test::recordingOf(cache_test::backingTrack(2 * i, 132300));
         ASSERT_EQ(AnalysisCache::write(names[i], take, smallResult(float(110 + i)), key),
                   AnalysisCache::WriteStatus::Written);
-        QFile file(names[i]);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(
-            file.setFileTime(QDateTime::currentDateTime().addSecs(-ages[i]), QFileDevice::FileModificationTime));
     }
-    const CacheReading::Found found = open(take, 120, inE());
-    EXPECT_EQ(found.cachePath, names[1]) << "the oldest";
-    EXPECT_EQ(found.status, ReadStatus::Invalid);
-    analysed.clear();
-    EXPECT_EQ(open(take, 120, inE()).cachePath, names[1]);
-    EXPECT_TRUE(analysed.isEmpty()) << "its analysis is kept";
+    ageCaches(3600);
+    const QMap<QString, QByteArray> before = caches();
+    for (int open = 0; open < 2; ++open) {
+        const CacheReading::Found found = CacheReading::claim(saveLocation, take, inE(), lists);
+        EXPECT_TRUE(found.cachePath.isNull()) << "no name left: nothing is written";
+        EXPECT_EQ(found.status, ReadStatus::Missing);
+    }
+    EXPECT_EQ(caches(), before) << "every key's work stays";
 }
 
 TEST_F(CacheIdentity, TheScanReadsInFullOnlyTheCacheItTakesAndTheNextWhenThatFails)

@@ -187,11 +187,12 @@ TEST_F(AnalysisThread, CacheLoadSignalsOnceEachInOrder)
 TEST_F(AnalysisThread, ReanalysisAfterACacheLoadReplacesModelAndCache)
 {
     const AnalysisResult stored = storedResult();
-    const QByteArray origin = AnalysisCache::originOf(QStringLiteral("/music/take 2.wav"));
-    ASSERT_EQ(AnalysisCache::write(cachePath(), "/music/song.wav", stored, {}, origin),
+    const AnalysisCache::Work loaded =
+        AnalysisCache::Work{AnalysisCache::originOf(QStringLiteral("/music/take 2.wav")), {}, {}}.next();
+    ASSERT_EQ(AnalysisCache::write(cachePath(), "/music/song.wav", stored, {}, loaded),
               AnalysisCache::WriteStatus::Written);
     thread.resetManualEntry();
-    thread.setFileName(cachePath(), "/music/song.wav", {}, origin);
+    thread.setFileName(cachePath(), "/music/song.wav", {}, loaded);
     ASSERT_TRUE(loadCache());
     log.events.clear();
 
@@ -215,7 +216,8 @@ TEST_F(AnalysisThread, ReanalysisAfterACacheLoadReplacesModelAndCache)
     AnalysisCache::Head head;
     ASSERT_EQ(AnalysisCache::read(cachePath(), lists, &head), AnalysisCache::ReadStatus::Ok);
     EXPECT_EQ(lists[1], thread.metaData->chordVec);
-    EXPECT_EQ(head.origin, origin) << "it continues the same work";
+    EXPECT_EQ(head.work.origin, loaded.origin) << "it continues the same work";
+    EXPECT_TRUE(head.work.continues(loaded));
 }
 
 TEST_F(AnalysisThread, ASecondRunOfTheSameRecordingGivesTheSameResult)

@@ -4,6 +4,7 @@
 // ramps. Deterministic: no playback thread, no sleeps.
 #include "ChainTiming.h"
 #include "HeardSignals.h"
+#include "MetronomeClick.h"
 #include "PlayerTestSupport.h"
 #include "RowName.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 using namespace player_test;
 
@@ -432,11 +434,7 @@ TEST_P(PauseSeam, NothingSkippedOrRepeated)
         rig.player->play();
         rig.player->feedOnce();
         std::vector<float> out;
-        for (int i = 0; i < 30; ++i) {
-            rig.clock.advanceFrames(rate / 100, &out);
-            rig.player->feedOnce();
-            rig.tick();
-        }
+        rig.playFrames(30 * (rate / 100), &out);
         if (pause) {
             rig.player->pause();
             // The fade, then silence until the resume.
@@ -448,11 +446,7 @@ TEST_P(PauseSeam, NothingSkippedOrRepeated)
             rig.player->pause();
             rig.player->feedOnce();
         }
-        for (int i = 0; i < 30; ++i) {
-            rig.clock.advanceFrames(rate / 100, &out);
-            rig.player->feedOnce();
-            rig.tick();
-        }
+        rig.playFrames(30 * (rate / 100), &out);
         return out;
     };
     const std::vector<float> paused = listen(true);
@@ -473,6 +467,112 @@ TEST_P(PauseSeam, NothingSkippedOrRepeated)
 
 INSTANTIATE_TEST_SUITE_P(Rates, PauseSeam,
                          ::testing::Values(SeamCase{"at_44k1", 44100}, SeamCase{"at_96k", 96000}), RowName());
+
+// ---------------------------------------------------------------------------
+// Which beats click after a start, over silence: a pause a few ms before a
+// beat's click (made, in the block of the first frame not heard, but not
+// heard) clicks it after the resume; Play again after a stop just after a
+// beat's click clicks as the first Play after the load did.
+
+enum class Restart { PauseBeforeTheClick, PlayAgain };
+
+struct RestartCase
+{
+    const char* name;
+    Restart restart;
+    int rateHz;
+    float tempo; // 1: the tempo tool off
+    float firstBeat;
+    float spacing;
+    // Pause: the first frame not heard, ms before the click (-1: at the
+    // start of the click's block). Play again: the stop, ms after the first
+    // click.
+    double ms;
+};
+
+std::ostream& operator<<(std::ostream& os, const RestartCase& c)
+{
+    return os << c.name;
+}
+
+class ClicksAfterARestart : public ::testing::TestWithParam<RestartCase>
+{
+};
+
+TEST_P(ClicksAfterARestart, AreTheBeatsNotHeardYet)
+{
+    const RestartCase& c = GetParam();
+    const auto ms = [&c](double m) { return std::int64_t(std::lround(m * c.rateHz / 1000.0)); };
+    const auto player = [&c]() {
+        auto rig = std::make_unique<Rig>(makeRecording(Signal::Silence, 40 * c.rateHz, c.rateHz), c.rateHz, 2,
+                                         Drain::Smooth, c.rateHz);
+        rig->model.handOver(evenBeats(60, c.firstBeat, c.spacing));
+        const auto& click = metronomeClick();
+        rig->player->initBeep(click.data(), click.data(), int(click.size()));
+        rig->player->setMetroVolume(50);
+        if (c.tempo != 1.0f) {
+            rig->player->setHop(c.tempo);
+            rig->player->activateTempo(false);
+        }
+        return rig;
+    };
+    // The device plays `frames`, fed every 10 ms; the clicks of the stream
+    // pushed to meanwhile.
+    const auto play = [&c](Rig& rig, std::int64_t frames) {
+        rig.player->feedOnce();
+        rig.playFrames(frames);
+        // Clicks last 1024 frames: 10 ms of silence part two.
+        return heard::clickStarts(heard::pushedLeft(*rig.probe, rig.probe->lastStream), c.rateHz, 10);
+    };
+    const std::int64_t listened = 2 * c.rateHz;
+
+    // Played from the load on, the clicks as they come.
+    const auto fresh = player();
+    fresh->player->play();
+    const std::vector<int> clicks = play(*fresh, listened);
+    ASSERT_GE(clicks.size(), 2u);
+
+    const auto t = player();
+    t->player->play();
+    if (c.restart == Restart::PauseBeforeTheClick) {
+        // The second click: made with its block, queued, not heard.
+        const int click = clicks[1];
+        const std::int64_t firstUnheard = c.ms < 0 ? click - click % chain::hop : click - ms(c.ms);
+        ASSERT_EQ(firstUnheard / chain::hop, click / chain::hop) << "the click lies in the block";
+        ASSERT_LT(firstUnheard, click);
+        play(*t, firstUnheard - ms(3.0)); // and the pause's 3 ms fade
+        t->player->pause();
+        t->player->pause();
+        const std::vector<int> resumed = play(*t, listened);
+        ASSERT_FALSE(resumed.empty()) << "no click after the resume";
+        EXPECT_NEAR(resumed[0], click - firstUnheard, ms(1.0)) << "the click after the resume";
+    } else {
+        play(*t, clicks[0] + ms(c.ms));
+        t->player->stop();
+        t->player->play();
+        EXPECT_EQ(play(*t, listened), clicks) << "the clicks after Play again";
+    }
+}
+
+// Beats where a block's click lies past a few ms of its block (1000 frames
+// into one at the tools off).
+INSTANTIATE_TEST_SUITE_P(
+    Starts, ClicksAfterARestart,
+    ::testing::Values(
+        RestartCase{"pause_1ms_before_the_click", Restart::PauseBeforeTheClick, 44100, 1.0f, 5096, 20480, 1.0},
+        RestartCase{"pause_10ms_before_the_click", Restart::PauseBeforeTheClick, 44100, 1.0f, 5096, 20480, 10.0},
+        RestartCase{"pause_at_the_start_of_the_clicks_block", Restart::PauseBeforeTheClick, 44100, 1.0f, 5096,
+                    20480, -1.0},
+        RestartCase{"pause_1ms_before_the_click_tempo_0_8", Restart::PauseBeforeTheClick, 44100, 0.8f, 5096, 20480,
+                    1.0},
+        RestartCase{"pause_1ms_before_the_click_at_96_khz", Restart::PauseBeforeTheClick, 96000, 1.0f, 5096, 20480,
+                    1.0},
+        RestartCase{"play_again_beat_on_frame_0", Restart::PlayAgain, 44100, 1.0f, 0, 22050, 25.0},
+        RestartCase{"play_again_beats_closer_than_the_queue", Restart::PlayAgain, 44100, 1.0f, 300, 2048, 25.0},
+        RestartCase{"play_again_beats_closer_than_the_queue_tempo_0_8", Restart::PlayAgain, 44100, 0.8f, 300, 2048,
+                    25.0},
+        RestartCase{"play_again_at_96_khz", Restart::PlayAgain, 96000, 1.0f, 300, 4096, 25.0}),
+    RowName());
 
 // ---------------------------------------------------------------------------
 // Whatever the buffer length, the player keeps more queued than the device

@@ -66,16 +66,17 @@ inline int onsetIn(const std::vector<float>& x, int from, int n, float fraction)
     return -1;
 }
 
-// Where the clicks over silence start: the first frame after 100 ms of
-// silence, less the click's silent first sample.
-inline std::vector<int> clickStarts(const std::vector<float>& out, int rateHz)
+// Where the clicks over silence start: the first frame after `gapMs` of
+// silence (less than between two clicks), less the click's silent first
+// sample.
+inline std::vector<int> clickStarts(const std::vector<float>& out, int rateHz, int gapMs = 100)
 {
     std::vector<int> clicks;
     int lastSound = -rateHz;
     for (int i = 0; i < int(out.size()); ++i) {
         if (out[size_t(i)] == 0.0f)
             continue;
-        if (i - lastSound > rateHz / 10)
+        if (i - lastSound > rateHz * gapMs / 1000)
             clicks.push_back(std::max(i - 1, 0));
         lastSound = i;
     }

@@ -8,6 +8,9 @@
 #include "AudioPlayer.h"
 
 #include "CaptureAnalysis.h"
+#include "JamFakes.h"
+#include "MetaData.h"
+#include "PlayerTestSupport.h"
 #include "RowName.h"
 #include "SoundServer.h"
 #include "SoundTries.h"
@@ -55,14 +58,21 @@ float largestStep(const std::vector<float>& x, std::int64_t from, std::int64_t t
     return largest;
 }
 
-// Runs the event loop (the player's 10 ms tick) until done() or timeoutMs.
-bool waitUntil(const std::function<bool()>& done, int timeoutMs)
+// Runs the event loop (the player's 10 ms tick) until done(); gives up only
+// once progress() has kept its value for a minute, as a hang guard: a busy
+// machine slows playback down, it does not stop it.
+bool waitUntil(const std::function<bool()>& done, const std::function<std::int64_t()>& progress)
 {
-    QElapsedTimer clock;
-    clock.start();
+    QElapsedTimer still;
+    still.start();
+    std::int64_t last = progress();
     while (!done()) {
-        if (clock.elapsed() > timeoutMs)
+        if (const std::int64_t now = progress(); now != last) {
+            last = now;
+            still.restart();
+        } else if (still.elapsed() > 60000) {
             return false;
+        }
         QTest::qWait(10);
     }
     return true;
@@ -155,11 +165,12 @@ public:
 
     // Until the player has ended by itself and its last frames have
     // gone through the device's buffer and the server.
-    void playToTheEnd(int timeoutMs)
+    void playToTheEnd()
     {
-        ASSERT_TRUE(waitUntil([&] { return !player->isPlaying(); }, timeoutMs)) << "still playing";
-        ASSERT_TRUE(listener->waitForSoundToEnd(300, 2 * output->bufferLengthMs() + 3000))
-            << "no sound, or it never ends";
+        ASSERT_TRUE(waitUntil([&] { return !player->isPlaying(); }, [&] { return player->getCurrentPosition(); }))
+            << "still playing, its position still for a minute";
+        // A hang guard too: sound that goes on for a minute never ends.
+        ASSERT_TRUE(listener->waitForSoundToEnd(300, 60000)) << "no sound, or it never ends";
     }
 
     // What the try met on the way; gaps: the silent runs the case does not
@@ -211,7 +222,7 @@ TEST(ServerPlayer, PauseAndResumeLoseNothing)
         QTest::qWait(1000);
         rig.player->pause(); // resume
         ASSERT_TRUE(rig.player->isPlaying());
-        rig.playToTheEnd(6000);
+        rig.playToTheEnd();
         const std::vector<float> heard = rig.listener->stop();
 
         // One silence inside the sound: the pause.
@@ -276,7 +287,7 @@ TEST_P(ServerBuffer, ThreeSecondsWithoutAGap)
         rig.load(capture::positionSignal(frames));
         rig.startListening();
         rig.player->play();
-        rig.playToTheEnd(6000 + 2 * c.bufferMs);
+        rig.playToTheEnd();
         const std::vector<float> heard = rig.listener->stop();
 
         const capture::Span sound = capture::soundSpan(heard, kSounding);
@@ -682,7 +693,7 @@ TEST(ServerPlayer, PlayFromTheStartHearsTheFirstHitWhole)
         rig.startListening();
         rig.player->pause(); // the Play button, at the start after opening
         ASSERT_TRUE(rig.player->isPlaying());
-        rig.playToTheEnd(5000);
+        rig.playToTheEnd();
         const std::vector<float> heard = rig.listener->stop();
 
         const capture::Span first = capture::soundSpan(heard, kSounding);
@@ -759,7 +770,7 @@ TEST_P(ServerTools, HeardFrequencyAndLength)
         }
         rig.startListening();
         rig.player->play();
-        rig.playToTheEnd(8000);
+        rig.playToTheEnd();
         const std::vector<float> heard = rig.listener->stop();
 
         const capture::Span sound = capture::soundSpan(heard, kSounding);
@@ -796,5 +807,87 @@ INSTANTIATE_TEST_SUITE_P(Tools, ServerTools,
                          ::testing::Values(ToolCase{"tempo_0_8", 0.8f, 0}, ToolCase{"pitch_up_3", 1.0f, 3},
                                            ToolCase{"tempo_0_8_pitch_up_3", 0.8f, 3}),
                          RowName());
+
+// A riff of eight beats plays on the server's device, its pass wrapping
+// back every 4 s, and the buffer length changes under it, 3 s after its
+// start (the card's start may take a while): the riff goes on from the
+// frame after the last one heard, faded in; every other jump is the riff's
+// own wrap.
+TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
+{
+    runTries([](Try& t) {
+        const int frames = 10 * kRate;
+        const int spacing = kRate / 2;
+        // Alive as long as the player that reads them.
+        MetaData model;
+        jamplay_test::FakeRiff riff{4, 5, 6, 7, 8, 9, 10, 11};
+        riff.setBeatCount(20);
+        ServerRig rig;
+        rig.start();
+        if (t.failedFatally())
+            return;
+        rig.load(capture::positionSignal(frames));
+        rig.player->initMetaData(&model);
+        model.handOver(player_test::evenBeats(20, float(spacing), float(spacing)));
+        rig.player->addRiff(&riff);
+        rig.startListening();
+        rig.player->playRiff();
+        ASSERT_TRUE(rig.player->isPlaying());
+        QTest::qWait(3000);
+        rig.player->setDeviceBufferSize(100);
+        ASSERT_TRUE(rig.player->isPlaying());
+        // The card reopens, then the riff plays on for a while.
+        QTest::qWait(6000);
+        rig.player->stop();
+        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 60000)) << "no sound, or it never ends";
+        const std::vector<float> heard = rig.listener->stop();
+
+        // One silence inside the sound: the change. The riff's wraps fade
+        // through their quietest frames.
+        const capture::Span sound = capture::soundSpan(heard, kSounding);
+        std::vector<capture::Span> runs;
+        for (const capture::Span& run : capture::silentRuns(heard, sound, kSounding))
+            if (run.frames() > kQuietFadeFrames)
+                runs.push_back(run);
+        ASSERT_FALSE(runs.empty()) << "no silence at the change";
+        const capture::Span change = longest(runs);
+        const sound_tries::Evidence evidence = rig.evidence(allBut(runs, change));
+        t.stallProne(sound_tries::judgeGaps(evidence),
+                     [&] { EXPECT_TRUE(evidence.gaps.empty()) << "one silence, the change:" << describe(runs); });
+
+        // The riff's pass: beat 4's first frame up to beat 12's.
+        const capture::PositionTrack track = capture::trackPositions(heard, frames, kSounding, kFrameTolerance);
+        EXPECT_EQ(track.unmapped, 0) << describe(track);
+        const auto wraps = [&](const capture::Jump& j) {
+            return std::fabs(j.to - 5.0 * spacing) <= kQuietFadeFrames
+                && std::fabs(j.from - (13.0 * spacing - 1.0)) <= kQuietFadeFrames;
+        };
+        const capture::Jump* resume = firstJumpAfter(track.jumps, change.last);
+        if (resume != nullptr && (resume->frame > change.last + rig.deviceBufferFrames() || wraps(*resume)))
+            resume = nullptr; // a later jump is no resume's
+        std::vector<capture::Jump> others;
+        for (const capture::Jump& jump : allBut(track.jumps, resume))
+            if (!wraps(jump))
+                others.push_back(jump);
+        t.stallProne(sound_tries::judgeSkips(evidence, others, rig.deviceBufferFrames()), [&] {
+            EXPECT_TRUE(others.empty()) << "jumps besides the change's and the wraps: " << describe(track);
+        });
+        ASSERT_NE(resume, nullptr) << "the change left no jump: " << describe(track);
+        const double over = resume->to - resume->from - 1.0;
+        EXPECT_GT(over, -kFrameTolerance) << "frames played again: " << describe(track);
+        // The old stream's 3 ms fade-out is the output layer's to play out
+        // before the card reopens: one cut short loses its frames, no more.
+        const double fadeOutFrames = 0.003 * kRate;
+        EXPECT_LT(over, fadeOutFrames + kQuietFadeFrames + kFrameTolerance)
+            << "frames skipped: " << describe(track);
+        const float outStep = largestStep(heard, change.first - kRate / 10, change.first + 1);
+        const float inStep = largestStep(heard, change.last, change.last + kRate / 10);
+        // The old stream's fade-out before the card reopens is the output
+        // layer's to keep (its own sound tests); the riff's fade-in is ours.
+        EXPECT_LT(inStep, kFadedStep) << "the riff cuts in";
+        std::cout << "[ measured ] buffer change in a riff: silence " << change.frames() << " frames; went on "
+                  << over << " frames on; largest step out " << outStep << ", in " << inStep << "\n";
+    });
+}
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -132,7 +133,7 @@ struct Rig
     // A recording made by the test (both channels; no right one for mono),
     // on a device of 44.1 kHz unless deviceRateHz says otherwise.
     Rig(TestRecording made, int rateHz, int channels = 2, Drain drain = Drain::Smooth, int deviceRateHz = 44100)
-        : recording(std::move(made))
+        : recording(std::move(made)), deviceRate(deviceRateHz)
     {
         const int frames = int(recording.left.size());
         AudioOutputOptions options;
@@ -174,6 +175,17 @@ struct Rig
         return pushed;
     }
 
+    // The device plays `frames` (appended to `rendered` when given), the
+    // playback loop taking its turn and the GUI ticking every 10 ms of them.
+    void playFrames(std::int64_t frames, std::vector<float>* rendered = nullptr)
+    {
+        for (std::int64_t left = frames; left > 0; left -= deviceRate / 100) {
+            clock.advanceFrames(std::min<std::int64_t>(left, deviceRate / 100), rendered);
+            player->feedOnce();
+            tick();
+        }
+    }
+
     // Turns and ticks until the player stops or maxTurns pass.
     void playOut(double ms, int maxTurns, std::vector<float>* rendered = nullptr)
     {
@@ -197,6 +209,7 @@ struct Rig
 
     ManualClock clock;
     TestRecording recording;
+    int deviceRate = 44100;
     ProbeOutput* probe = nullptr;
     std::unique_ptr<AudioOutput> output;
     int loopStart = 0;

@@ -142,16 +142,7 @@ struct Listener
     }
 
     // The device plays `frames` more, the player feeding it every 10 ms.
-    void play(std::int64_t frames)
-    {
-        while (frames > 0) {
-            const std::int64_t n = std::min<std::int64_t>(frames, rate / 100);
-            rig.clock.advanceFrames(n, &heard);
-            rig.player->feedOnce();
-            rig.tick();
-            frames -= n;
-        }
-    }
+    void play(std::int64_t frames) { rig.playFrames(frames, &heard); }
 
     // Plays on to 3 ms into the next sound (at once on a steady one).
     void playIntoSound()

@@ -2,7 +2,8 @@
 // feeds, the glance at its recording, the hand-over to another path (moved
 // as it stands, or copied for a recording of known size and print) and
 // the start-up conversion: a file reads the same before and after it (a
-// hand-over keeps its origin too), a cache read as usable loads into the
+// hand-over keeps its work record and origin too; one written before work
+// records gains an id of its own), a cache read as usable loads into the
 // model, one read for a recording holds no more than it can, and the
 // glance reads no more than the longest head takes.
 #include "AnalysisCache.h"
@@ -55,6 +56,22 @@ QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether a cache handed over keeps the work it had: the same record, or
+// for one written before records a fresh id that continues nothing.
+bool keepsWork(const AnalysisCache::Work& after, const AnalysisCache::Work& before)
+{
+    if (after.origin != before.origin)
+        return false;
+    if (before.id.isEmpty())
+        return after.id.size() == AnalysisCache::workIdBytes && after.ancestors.isEmpty();
+    return after.id == before.id && after.ancestors == before.ancestors;
+}
+
+bool sameWork(const AnalysisCache::Work& a, const AnalysisCache::Work& b)
+{
+    return a.origin == b.origin && a.id == b.id && a.ancestors == b.ancestors;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
@@ -86,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
                           && glance.recording.sampleRateHz == stored.sampleRateHz,
                       "the glance finds the stored size");
         fuzz::require(glance.recording.print == stored.print, "the glance finds the stored print");
-        fuzz::require(glance.origin == headBefore.origin, "the glance finds the stored origin");
+        fuzz::require(sameWork(glance.work, headBefore.work), "the glance finds the stored work and origin");
     } else {
         AnalysisCache::glance(path, glance);
     }
@@ -126,8 +143,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         fuzz::require(after == before && headAfter.recording.frames == headBefore.recording.frames
                           && headAfter.recording.sampleRateHz == headBefore.recording.sampleRateHz
                           && headAfter.recording.print == headBefore.recording.print
-                          && headAfter.origin == headBefore.origin,
-                      "with the same lists, records and origin");
+                          && keepsWork(headAfter.work, headBefore.work),
+                      "with the same lists, records and work");
         QFile::remove(moved);
         fuzz::writeInput("song.tbm", data, size);
 
@@ -148,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
             copyHead.audioPath == QStringLiteral("/Music/c/copy.mp3") && copyRecording.frames == recording.frames
                 && copyRecording.sampleRateHz == recording.sampleRateHz && copyRecording.print == recording.print,
             "under the recording's path, size and print");
-        fuzz::require(copy == before && copyHead.origin == headBefore.origin, "with the same model and origin");
+        fuzz::require(copy == before && keepsWork(copyHead.work, headBefore.work), "with the same model and work");
         AnalysisCache::Head copyGlance;
         fuzz::require(AnalysisCache::glance(copied, copyGlance) && copyGlance.audioPath == copyHead.audioPath
                           && copyGlance.recording.print == recording.print,
@@ -164,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
                       && headAfter.recording.frames == headBefore.recording.frames
                       && headAfter.recording.sampleRateHz == headBefore.recording.sampleRateHz
                       && headAfter.recording.print == headBefore.recording.print
-                      && headAfter.origin == headBefore.origin,
+                      && sameWork(headAfter.work, headBefore.work),
                   "the same lists and head after conversion");
     return 0;
 }

@@ -125,6 +125,13 @@ bool cacheSeeds()
     // As builds before the origin wrote it.
     QByteArray unlined = printed;
     unlined.remove(unlined.indexOf("\rorigin "), 8 + 40);
+    // With the record of its work: an id and the ids it continues.
+    const AnalysisCache::Work work{
+        {},
+        QByteArray(AnalysisCache::workIdBytes, '\x11'),
+        {QByteArray(AnalysisCache::workIdBytes, '\x22'), QByteArray(AnalysisCache::workIdBytes, '\x33')}};
+    const QByteArray worked =
+        AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), result(6), {132300, 44100, print}, work);
     return put("analysis_cache", "plain.tbm", plain) && put("analysis_cache", "scrambled.tbm", scrambled(plain))
         && put("analysis_cache", "compressed.tbm", scrambled(longPlain))
         && put("analysis_cache", "nul.tbm", QByteArray(plain).insert(20, '\0'))
@@ -135,6 +142,8 @@ bool cacheSeeds()
         && put("analysis_cache", "printed-plain.tbm", printed)
         && put("analysis_cache", "leading-zeros.tbm", scrambled(zeros))
         && put("analysis_cache", "before-origins.tbm", scrambled(unlined))
+        && put("analysis_cache", "worked.tbm", scrambled(worked))
+        && put("analysis_cache", "worked-plain.tbm", worked)
         && put("analysis_cache", "scrambled-before-plain.tbm", scrambled(printed) + sized)
         && put("analysis_cache", "empty.tbm", {});
 }

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -84,11 +85,18 @@ TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
         ASSERT_TRUE(output->push(stream, pushed.data(), frames));
         ASSERT_TRUE(output->markEnd(stream));
         ASSERT_TRUE(output->play(stream));
-        QElapsedTimer clock;
-        clock.start();
-        while (output->queuedBytes(stream) > 0 && clock.elapsed() < 5000)
+        // Until the queue is played; a hang guard gives up once it has not
+        // gone down for a minute (a busy machine drains it late, not never).
+        QElapsedTimer still;
+        still.start();
+        for (std::int64_t queued = output->queuedBytes(stream); queued > 0 && still.elapsed() < 60000;) {
             QThread::msleep(10);
-        EXPECT_EQ(output->queuedBytes(stream), 0) << "one second still queued after 5 s";
+            if (const std::int64_t now = output->queuedBytes(stream); now != queued) {
+                queued = now;
+                still.restart();
+            }
+        }
+        EXPECT_EQ(output->queuedBytes(stream), 0) << "the queue stood still for a minute";
         QThread::msleep(300); // the device's own buffer, and the server's
         const std::vector<float> heard = listener.stop();
 
