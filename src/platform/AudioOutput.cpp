@@ -18,8 +18,12 @@ const char* const kDefaultDeviceName = QT_TRANSLATE_NOOP("AudioOutput", "System 
 const char* const kNoSoundName = QT_TRANSLATE_NOOP("AudioOutput", "No sound");
 constexpr int kMinBufferLengthMs = 10;
 constexpr int kMaxBufferLengthMs = 2000;
-// Beyond a device period, what a fade under way may take to play.
-constexpr int kFadeWaitMs = 50;
+// Beyond a device period (and its latency), what a fade under way may
+// take to be played and heard: a machine busy past its cores holds a
+// card's callbacks back now and then for a second or more, and a fade
+// played later, on the next card, would sound in the silence before the
+// new one starts. Only a card that stopped calling back waits it out.
+constexpr int kFadeWaitMs = 2000;
 
 bool wantRealDevices(AudioBackend backend)
 {
@@ -186,14 +190,21 @@ private:
     }
 
     // Before the device stops: the fades under way are played, and heard,
-    // not cut (a sound card's host may drop what it holds as it stops). A
-    // device on a manual clock renders nothing meanwhile.
+    // not cut (a sound card's host drops what it holds as it stops at
+    // once). Once the card holds only the silence after them, it stops at
+    // once; a card that goes on sounding other streams plays that out as
+    // it stops. A device on a manual clock renders nothing meanwhile.
     void awaitFades()
     {
         if (!device_->isRunning() || (device_ == &silent_ && manualClock_))
             return;
-        if (mixer_.awaitFades(int(device_->drainPeriodMs()) + kFadeWaitMs))
-            std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(device_->outputLatencyMs()));
+        const double periodMs = device_->drainPeriodMs();
+        if (!mixer_.awaitFades(int(periodMs) + kFadeWaitMs))
+            return;
+        const auto heardBy = std::chrono::steady_clock::now()
+            + std::chrono::duration<double, std::milli>(device_->outputLatencyMs() + periodMs + kFadeWaitMs);
+        while (!device_->holdsOnlySilence() && std::chrono::steady_clock::now() < heardBy)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     // While stopped: a quarter of the buffer length, or smooth draining.

@@ -21,10 +21,14 @@
 // (at most one device period). fadeOutAndStop() instead has the device fade
 // the stream out over its next few frames and stop it then, returning at
 // once. Selecting a device, or a new buffer length on a sound card, lets
-// the fades under way play first (for at most a device period and 50 ms);
-// then a new device frees every stream but one still fading, which
-// finishes its fade on the new device (free it afterwards), and a new
-// length keeps them all. A call with a freed or stale handle fails
+// the fades under way play and be heard first (for at most a device
+// period, its latency and 2 s); a card then holding only silence stops
+// at once, one still sounding plays out what it holds. Then a new device
+// frees every stream but one still fading, which finishes its fade on the
+// new device (free it afterwards), and a new length keeps them all. A
+// sound card, at its first use or reopened, starts once a playing stream
+// holds what the card takes as it starts, so it fills its buffer with
+// sound rather than a buffer's length of silence. A call with a freed or stale handle fails
 // harmlessly (false, -1 or StreamState::Invalid): handles carry a
 // generation, so a stale handle never reaches a newer stream.
 //
@@ -170,7 +174,8 @@ public:
     // what was queued behind the fade. Returns at once the number of frames
     // dropped, so the producer knows exactly what is never heard (the
     // fade's frames count as played); -1 for a dead handle. A stream that
-    // is not playing stops at once, all it holds dropped. Meanwhile the
+    // is not playing, or has not started to sound (its start amount not yet
+    // queued), stops at once, all it holds dropped. Meanwhile the
     // stream stays Playing and queuedBytes counts what the fade still
     // takes.
     virtual std::int64_t fadeOutAndStop(StreamHandle stream, std::int64_t numFrames) = 0;

@@ -17,4 +17,7 @@ public:
     // From a render to its sound, in ms: what stopping the device at once
     // may drop.
     virtual double outputLatencyMs() const { return 0.0; }
+    // All the device still holds of what it rendered is silence: stopping
+    // it now drops nothing anyone would hear.
+    virtual bool holdsOnlySilence() const { return true; }
 };

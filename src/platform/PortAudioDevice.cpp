@@ -6,8 +6,10 @@
 #include <portaudio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <limits>
 #include <unistd.h>
 
 namespace {
@@ -105,38 +107,86 @@ bool PortAudioDevice::start()
     params.sampleFormat = paFloat32;
     params.suggestedLatency = latencyMs_ / 1000.0;
     PaStream* stream = nullptr;
-    QuietStderr quiet;
-    PaError err = Pa_OpenStream(&stream, nullptr, &params, info_.sampleRateHz, paFramesPerBufferUnspecified,
-                                paNoFlag, &paCallback, this);
-    if (err == paNoError) {
-        err = Pa_StartStream(stream);
-        if (err != paNoError)
-            Pa_CloseStream(stream);
-    }
-    if (err != paNoError) {
-        qCWarning(lcOutput) << "Cannot open" << info_.name << ":" << Pa_GetErrorText(err);
-        return false;
+    {
+        QuietStderr quiet;
+        const PaError err = Pa_OpenStream(&stream, nullptr, &params, info_.sampleRateHz,
+                                          paFramesPerBufferUnspecified, paNoFlag, &paCallback, this);
+        if (err != paNoError) {
+            qCWarning(lcOutput) << "Cannot open" << info_.name << ":" << Pa_GetErrorText(err);
+            return false;
+        }
     }
     stream_ = stream;
+    cancelStart_.store(false);
+    started_.store(false);
+    silentFrames_.store(std::numeric_limits<std::int64_t>::max() / 2, std::memory_order_relaxed);
+    starter_ = std::thread([this] { startWhenReady(); });
     return true;
+}
+
+void PortAudioDevice::startWhenReady()
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMostStartWaitMs);
+    while (!cancelStart_.load() && !mixer_.startReady() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (cancelStart_.load())
+        return;
+    const PaError err = Pa_StartStream(static_cast<PaStream*>(stream_));
+    if (err != paNoError) {
+        qCWarning(lcOutput) << "Cannot start" << info_.name << ":" << Pa_GetErrorText(err);
+        return;
+    }
+    started_.store(true);
 }
 
 void PortAudioDevice::stop()
 {
     if (!stream_)
         return;
+    cancelStart_.store(true);
+    if (starter_.joinable())
+        starter_.join();
+    auto* stream = static_cast<PaStream*>(stream_);
     QuietStderr quiet;
-    // Pa_StopStream returns after the last callback has finished.
-    Pa_StopStream(static_cast<PaStream*>(stream_));
-    Pa_CloseStream(static_cast<PaStream*>(stream_));
+    if (started_.load()) {
+        // Both return after the last callback has finished. Stopping plays
+        // out what the card holds, through a sound server as long as the
+        // server takes; silence need not wait.
+        if (holdsOnlySilence())
+            Pa_AbortStream(stream);
+        else
+            Pa_StopStream(stream);
+    }
+    Pa_CloseStream(stream);
     stream_ = nullptr;
+    started_.store(false);
+}
+
+// What the card holds once full: PortAudio's ALSA host splits the latency
+// into periods of a quarter and fills one period beyond it.
+double PortAudioDevice::bufferFrames() const
+{
+    const double latencyFrames = double(latencyMs_) * double(info_.sampleRateHz) / 1000.0;
+    return std::max(double(largestCallbackFrames_.load(std::memory_order_relaxed)), 1.25 * latencyFrames);
 }
 
 double PortAudioDevice::drainPeriodMs() const
 {
-    const double seenMs = 1000.0 * double(largestCallbackFrames_.load(std::memory_order_relaxed))
-        / double(std::max(info_.sampleRateHz, 1));
-    return std::max(seenMs, double(latencyMs_));
+    return 1000.0 * bufferFrames() / double(std::max(info_.sampleRateHz, 1));
+}
+
+// A buffer of silence rendered after the last sound, and a buffer's time
+// since: a card that ran dry takes a whole buffer at once as it recovers,
+// the last sound at its head, still to be played.
+bool PortAudioDevice::holdsOnlySilence() const
+{
+    if (!started_.load())
+        return true;
+    const double buffer = bufferFrames();
+    const auto sinceSound = std::chrono::steady_clock::now().time_since_epoch()
+        - std::chrono::nanoseconds(lastSoundNs_.load(std::memory_order_relaxed));
+    return double(silentFrames_.load(std::memory_order_relaxed)) >= buffer
+        && std::chrono::duration<double>(sinceSound).count() * double(info_.sampleRateHz) >= buffer;
 }
 
 double PortAudioDevice::outputLatencyMs() const
@@ -154,17 +204,27 @@ void PortAudioDevice::renderInto(float* out, unsigned long numFrames)
 {
     if (numFrames > largestCallbackFrames_.load(std::memory_order_relaxed))
         largestCallbackFrames_.store(numFrames, std::memory_order_relaxed);
+    bool sounded = false;
+    const unsigned long total = numFrames;
     if (channels_ == 2) {
-        mixer_.render(out, static_cast<int>(numFrames));
-        return;
+        sounded = mixer_.render(out, static_cast<int>(numFrames));
+    } else {
+        // A one-channel device gets the mean of left and right.
+        while (numFrames > 0) {
+            const int n = static_cast<int>(std::min<unsigned long>(numFrames, kChunkFrames));
+            sounded = mixer_.render(chunk_, n) || sounded;
+            for (int i = 0; i < n; ++i)
+                out[i] = 0.5f * (chunk_[2 * i] + chunk_[2 * i + 1]);
+            out += n;
+            numFrames -= static_cast<unsigned long>(n);
+        }
     }
-    // A one-channel device gets the mean of left and right.
-    while (numFrames > 0) {
-        const int n = static_cast<int>(std::min<unsigned long>(numFrames, kChunkFrames));
-        mixer_.render(chunk_, n);
-        for (int i = 0; i < n; ++i)
-            out[i] = 0.5f * (chunk_[2 * i] + chunk_[2 * i + 1]);
-        out += n;
-        numFrames -= static_cast<unsigned long>(n);
+    // One writer: this callback.
+    const std::int64_t silent = silentFrames_.load(std::memory_order_relaxed);
+    silentFrames_.store(sounded ? 0 : silent + std::int64_t(total), std::memory_order_relaxed);
+    if (sounded) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        lastSoundNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count(),
+                           std::memory_order_relaxed);
     }
 }

@@ -10,6 +10,8 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
+#include <thread>
 #include <vector>
 
 class StreamMixer;
@@ -52,14 +54,22 @@ public:
     PortAudioDevice& operator=(const PortAudioDevice&) = delete;
 
     int sampleRateHz() const override { return info_.sampleRateHz; }
+    // Opens the card at once and starts it once a playing stream holds
+    // what the card takes as it starts (or after kMostStartWaitMs): the
+    // card fills its whole buffer then, and a start before the stream's
+    // frames arrive would fill it with silence, heard for the whole
+    // buffer before the first frame.
     bool start() override;
+    // A card that holds only silence stops at once (its queue dropped);
+    // one that holds sound plays it out first.
     void stop() override;
     bool isRunning() const override { return stream_ != nullptr; }
-    // The largest callback seen, and at least the whole latency: the host
+    // The largest callback seen, and at least the whole buffer: the host
     // layer asks for a period at a time, but as the card starts (or after
     // it ran dry) it asks period after period until its buffer is full.
     double drainPeriodMs() const override;
     double outputLatencyMs() const override;
+    bool holdsOnlySilence() const override;
 
     // The PortAudio callback's body; allocation- and lock-free.
     void renderInto(float* out, unsigned long numFrames);
@@ -70,9 +80,16 @@ public:
     // ALSA's route into a sound server drops out as soon as the machine is
     // busy, with nothing short on our side.
     static constexpr int kMinLatencyMs = 20;
+    // The longest a start waits for a stream's frames: a producer that
+    // never fills its start still gets the card running.
+    static constexpr int kMostStartWaitMs = 1000;
 
 private:
     static constexpr int kChunkFrames = 1024;
+
+    // The starter thread: waits for the streams, then starts the card.
+    void startWhenReady();
+    double bufferFrames() const;
 
     StreamMixer& mixer_;
     PortAudioDeviceInfo info_;
@@ -82,4 +99,13 @@ private:
     float chunk_[2 * kChunkFrames];
     // Written by the callback, read by the control thread.
     std::atomic<unsigned long> largestCallbackFrames_{0};
+    // Frames rendered since a stream last gave frames, and when it did, in
+    // steady-clock nanoseconds (callback; read by the control thread).
+    std::atomic<std::int64_t> silentFrames_{0};
+    std::atomic<std::int64_t> lastSoundNs_{0};
+    // Opened by the control thread, started by the starter; the control
+    // thread joins the starter before it touches the stream again.
+    std::thread starter_;
+    std::atomic<bool> cancelStart_{false};
+    std::atomic<bool> started_{false};
 };

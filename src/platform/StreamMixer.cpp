@@ -29,6 +29,9 @@ static_assert(std::atomic<std::uint64_t>::is_always_lock_free, "the render seque
 constexpr auto kMaxRenderWait = std::chrono::milliseconds(200);
 
 enum : int { kStopped = 0, kPlaying = 1, kPaused = 2 };
+// Whether a stream has started to sound: set by the render that starts it,
+// or barred by a fade-out asked first, which then stops it at once.
+enum : int { kStartWaiting = 0, kStartDone = 1, kStartBarred = 2 };
 
 using namespace stream_fade;
 
@@ -49,6 +52,7 @@ struct StreamMixer::Slot
     std::atomic<int> state{kStopped};
     std::atomic<bool> ended{false};     // set by the producer's markEnd
     std::atomic<std::uint64_t> fade{0}; // packFade
+    std::atomic<int> start{kStartWaiting};
 
     // Control-thread fields.
     std::uint32_t generation = 0;
@@ -153,6 +157,7 @@ StreamHandle StreamMixer::create(int streamRateHz, int deviceRateHz)
         slot.state.store(kStopped, std::memory_order_relaxed);
         slot.ended.store(false, std::memory_order_relaxed);
         slot.fade.store(kFadeNone, std::memory_order_relaxed);
+        slot.start.store(kStartWaiting, std::memory_order_relaxed);
         slot.lastDiscardMark = 0;
         slot.fadeTail = 0;
         slot.started = false;
@@ -207,6 +212,8 @@ bool StreamMixer::play(StreamHandle handle)
     Slot* slot = enter(handle);
     if (!slot)
         return false;
+    int barred = kStartBarred;
+    slot->start.compare_exchange_strong(barred, kStartWaiting);
     slot->state.store(kPlaying, std::memory_order_release);
     leave(slot);
     return true;
@@ -256,7 +263,12 @@ std::int64_t StreamMixer::fadeOutAndStop(StreamHandle handle, std::int64_t numFr
         return -1;
     std::uint64_t word = slot->fade.load();
     const bool playing = slot->state.load() == kPlaying;
-    if (fadeKind(word) == kFadeNone && !playing) {
+    int waiting = kStartWaiting;
+    // A stream still waiting for its start amount has sounded nothing:
+    // barred from starting, it has nothing to fade.
+    const bool silent = playing && fadeKind(word) != kFadeAsked && fadeKind(word) != kFadeFixed
+        && slot->start.compare_exchange_strong(waiting, kStartBarred);
+    if ((fadeKind(word) == kFadeNone && !playing) || silent) {
         // Nothing sounds: stopped at once.
         const std::int64_t dropped = stopSlot(*slot);
         leave(slot);
@@ -378,7 +390,30 @@ void StreamMixer::noteDeviceUnderflow()
         underruns_.fetch_add(1, std::memory_order_relaxed);
 }
 
-void StreamMixer::render(float* out, int numFrames)
+bool StreamMixer::startReady() const
+{
+    const double startFrames = double(startFrames_.load(std::memory_order_relaxed));
+    for (int i = 0; i < kMaxStreams; ++i) {
+        Slot* slot = enter(slots_[size_t(i)]->handle.load());
+        if (!slot)
+            continue;
+        const std::int64_t queued =
+            slot->written.load(std::memory_order_acquire) - slot->read.load(std::memory_order_acquire);
+        // A card's start beyond most of the ring cannot be queued ahead:
+        // such a card starts at once, filling with silence, and the stream
+        // sounds once it holds most of the ring, as before any card start.
+        const double needed = startNeeded(*slot, startFrames);
+        const bool ready = slot->state.load() == kPlaying
+            && (needed >= kMostStartFrames || double(queued) >= needed
+                || slot->ended.load(std::memory_order_acquire) || fadeKind(slot->fade.load()) != kFadeNone);
+        leave(slot);
+        if (ready)
+            return true;
+    }
+    return false;
+}
+
+bool StreamMixer::render(float* out, int numFrames)
 {
     renderSequence_.fetch_add(1);
     std::fill(out, out + 2 * static_cast<size_t>(numFrames), 0.0f);
@@ -392,6 +427,16 @@ void StreamMixer::render(float* out, int numFrames)
     }
     sounded_.store(sounded, std::memory_order_relaxed);
     renderSequence_.fetch_add(1);
+    return sounded;
+}
+
+// The stream frames a slot holds before it starts to sound.
+double StreamMixer::startNeeded(const Slot& slot, double startFrames)
+{
+    if (startFrames <= 0.0)
+        return 1.0;
+    return std::min(startFrames * slot.resampler.step() + 2.0 * slot.resampler.halfWidthFrames(),
+                    kMostStartFrames);
 }
 
 bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
@@ -408,6 +453,7 @@ bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
         }
         slot.resampler.reset();
         slot.started = false;
+        slot.start.store(kStartWaiting);
     }
     // Sequentially consistent: a pause or stop made before this render
     // began (by the render sequence) is seen here.
@@ -429,15 +475,17 @@ bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
     if (!slot.started && !fading) {
         // Silence before the first push (or before startFrames are queued)
         // is the stream's start, not a shortage.
-        const std::int64_t startFrames = startFrames_.load(std::memory_order_relaxed);
-        const double needed = startFrames > 0
-            ? std::min(double(startFrames) * slot.resampler.step() + 2.0 * slot.resampler.halfWidthFrames(),
-                       kMostStartFrames)
-            : 1.0;
+        const double needed = startNeeded(slot, double(startFrames_.load(std::memory_order_relaxed)));
         if (double(written - read) < needed && !slot.ended.load(std::memory_order_acquire))
             return false;
     }
-    slot.started = true;
+    if (!slot.started) {
+        // Unless a fade-out asked before this render barred it.
+        int waiting = kStartWaiting;
+        if (!slot.start.compare_exchange_strong(waiting, kStartDone) && waiting != kStartDone)
+            return false;
+        slot.started = true;
+    }
     RingSource source{slot.ring.get(), read, written - read};
     const int tail = slot.resampler.isBypass() ? 0 : int(std::ceil(2.0 * slot.resampler.halfWidthFrames())) + 1;
     if (fading) {
@@ -460,6 +508,7 @@ bool StreamMixer::renderSlot(Slot& slot, float* out, int numFrames)
             slot.read.store(std::max(source.read, written), std::memory_order_release);
             slot.resampler.reset();
             slot.started = false;
+            slot.start.store(kStartWaiting);
             slot.fadeTail = 0;
         }
     }

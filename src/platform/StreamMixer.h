@@ -7,7 +7,7 @@
 //     fadeOutAndStop, awaitFades;
 //   producer thread (one per stream): push, markEnd;
 //   device thread: render;
-//   any thread: queuedFrames, state, underrunCount.
+//   any thread: queuedFrames, state, underrunCount, startReady.
 // No call takes a lock. Only create() allocates (a slot's ring, once, and
 // the resampler table); push() and render() never do.
 //
@@ -72,8 +72,15 @@ public:
     void noteDeviceUnderflow();
 
     // Writes numFrames interleaved stereo frames: the sum of the playing
-    // streams, silence where they have no data.
-    void render(float* out, int numFrames);
+    // streams, silence where they have no data. True when a stream gave
+    // frames.
+    bool render(float* out, int numFrames);
+    // Any thread: a playing stream would sound at the next render (it has
+    // its start frames queued, is marked ended or fades out), so a device
+    // started now takes sound, not silence, as it fills its buffer; or its
+    // start amount is more than it can hold ahead (see setStartFrames), so
+    // waiting gains nothing.
+    bool startReady() const;
 
     // A playing stream starts to sound at the first render that finds
     // startFrames device frames of it queued (any frame when 0; never more
@@ -87,6 +94,7 @@ private:
     Slot* enter(StreamHandle handle) const;
     static void leave(Slot* slot);
     std::int64_t stopSlot(Slot& slot);
+    static double startNeeded(const Slot& slot, double startFrames);
     // True when the slot gave frames.
     bool renderSlot(Slot& slot, float* out, int numFrames);
     void waitForRender() const;

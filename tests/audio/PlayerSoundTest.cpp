@@ -409,6 +409,122 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
     });
 }
 
+// A buffer or device change while a steady tone plays: the tone fades out,
+// the device reopens and the tone fades in again, with at most the new
+// buffer's length and 100 ms of silence between, nothing heard in that
+// silence, and no cut on either side.
+struct ChangeCase
+{
+    const char* name;
+    int fromMs;  // the buffer length played before
+    int toMs;    // after; the same for a device change
+    bool device; // System default → the server's own entry
+};
+
+class ServerChange : public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
+{
+    const ChangeCase c = GetParam();
+    // Nothing the server adds or the device leaves over reaches this; a
+    // tone at 0.3 passes below it for no whole frame at its zero crossings.
+    constexpr float kSilence = 1e-4f;
+    constexpr int kChangeWindowMs = 1200; // the old device's fade to the new one's, and room
+    runTries([&](Try& t) {
+        ServerRig rig;
+        rig.start();
+        if (t.failedFatally())
+            return;
+        if (c.device)
+            rig.player->setAudioDevice(0); // System default
+        rig.player->setDeviceBufferSize(c.fromMs);
+        const int frames = 5 * kRate;
+        rig.load(synth::tones({{220.0, 0.4f, 1.0f, 1.0f}}, frames, kRate));
+        rig.startListening();
+        rig.player->play();
+        QTest::qWait(1500);
+        // The capture lags the sink a little: the change is heard after this.
+        const std::int64_t askedAt = rig.listener->framesSoFar();
+        const sound_tries::DelayClock changeClock(rig.server);
+        // Both in one visit, as the devices page's Apply sends them.
+        if (c.device)
+            rig.player->setAudioDevice(rig.serverDevice);
+        if (c.toMs != c.fromMs)
+            rig.player->setDeviceBufferSize(c.toMs);
+        ASSERT_TRUE(rig.player->isPlaying());
+        QTest::qWait(kChangeWindowMs);
+        const double waitedMs = changeClock.waitedMs();
+        QTest::qWait(800);
+        rig.player->stop();
+        QTest::qWait(300);
+        const std::vector<float> heard = rig.listener->stop();
+
+        // Silent runs inside the sound; the tone never makes one.
+        const capture::Span sound = capture::soundSpan(heard, kSilence);
+        ASSERT_FALSE(sound.empty()) << "nothing heard";
+        // The change's silence: the first silent run after the change was
+        // asked, and those after it with less than kStrayMs of sound
+        // between (a fragment in the silence). Runs in the second after it
+        // are gaps of the restart (a card that took more than the stream
+        // held); earlier and later ones are for the buffer tables.
+        constexpr int kStrayMs = 100;
+        const std::int64_t windowEnd = askedAt + std::int64_t(kChangeWindowMs) * kRate / 1000;
+        std::vector<capture::Span> inChange;
+        std::vector<capture::Span> afterIt;
+        for (const capture::Span& run : capture::silentRuns(heard, sound, kSilence)) {
+            if (run.frames() < kRate / 1000 || run.first < askedAt)
+                continue;
+            const bool first = inChange.empty() && run.first < windowEnd;
+            const bool close = !inChange.empty() && run.first - inChange.back().last < kStrayMs * kRate / 1000;
+            if (first || close)
+                inChange.push_back(run);
+            else if (!inChange.empty() && run.first - inChange.back().last < kRate)
+                afterIt.push_back(run);
+        }
+        t.stallProne(sound_tries::judgeGaps(rig.evidence(afterIt)),
+                     [&] { EXPECT_TRUE(afterIt.empty()) << "gaps after the change:" << describe(afterIt); });
+        const capture::Span change =
+            inChange.empty() ? capture::Span{} : capture::Span{inChange.front().first, inChange.back().last};
+        // Sound inside the change's silence came from neither fade, unless
+        // the machine made the runs around it.
+        const std::vector<capture::Span> strays = allBut(inChange, longest(inChange));
+        const Stall strayStall = sound_tries::judgeGaps(rig.evidence(strays));
+        t.stallProne(strayStall, [&] {
+            EXPECT_TRUE(strays.empty()) << "sound inside the change's silence:" << describe(inChange);
+        });
+        const double silenceMs = 1000.0 * double(change.frames()) / kRate;
+        const double mostMs = c.toMs + 100.0;
+        const Stall slow = sound_tries::judgeDelay(silenceMs - mostMs, waitedMs, "the change's silence was long");
+        t.stallProne(strayStall.shown ? strayStall : slow,
+                     [&] { EXPECT_LE(silenceMs, mostMs) << "silence between the fades, ms"; });
+        // Faded out and in, not cut, on either side.
+        const std::int64_t from = change.empty() ? askedAt : change.first - kRate / 10;
+        const std::int64_t to = change.empty() ? windowEnd : change.last + kRate / 10;
+        const float step = largestStep(heard, from, to);
+        // A gap the machine made inside the change cuts too.
+        const auto checkStep = [&] { EXPECT_LT(step, kFadedStep) << "a cut at the change"; };
+        if (strays.empty())
+            checkStep();
+        else
+            t.stallProne(strayStall, checkStep);
+        // The tone goes on after it.
+        EXPECT_GT(sound.last - std::max(change.last, askedAt), kRate) << "the tone did not come back";
+        std::cout << "[ measured ] " << c.name << ": silence " << silenceMs << " ms (at most " << mostMs
+                  << "), largest step " << step << ", runs in it " << inChange.size() << "\n";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ServerChange,
+    ::testing::Values(ChangeCase{"buffer_10", 50, 10, false}, ChangeCase{"buffer_50", 100, 50, false},
+                      ChangeCase{"buffer_100", 50, 100, false}, ChangeCase{"buffer_200", 50, 200, false},
+                      ChangeCase{"buffer_300", 50, 300, false}, ChangeCase{"buffer_400", 50, 400, false},
+                      ChangeCase{"buffer_500", 50, 500, false}, ChangeCase{"device", 50, 50, true},
+                      ChangeCase{"device_and_buffer_100", 50, 100, true}),
+    RowName());
+
 // Two beats looped: every pass is the selection's frames and nothing
 // else, its last frame just before the wrap and its first just after, and
 // each pass as long as the selection. Frames faded at the cuts read back
