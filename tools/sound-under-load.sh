@@ -42,7 +42,7 @@ for run in $(seq "$runs"); do
     log="$logs/run$run.log"
     before=$(load)
     start=$SECONDS
-    (cd "$build" && at_raised_priority ctest -V --parallel 2 --timeout 120 -L sound "$@") >"$log" 2>&1
+    (cd "$build" && at_raised_priority ctest -V --timeout 120 -L sound "$@") >"$log" 2>&1
     rc=$?
     result=passed
     [ $rc -eq 0 ] || { result=FAILED; failed_runs=$((failed_runs + 1)); }

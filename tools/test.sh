@@ -43,9 +43,10 @@ configure_and_build "$repo_dir/build-asan" -- \
 # priority keeps other work from taking the device thread's time (their
 # private server raises its own); a case tries again by itself only when
 # the machine stalled the sound on its way, never for a fault of the
-# player, so ctest repeats nothing. Two at a time: four side by side
-# starve the 10 ms case.
-(cd "$repo_dir/build-asan" && at_raised_priority ctest --output-on-failure --parallel 2 --timeout 120 -L sound)
+# player, so ctest repeats nothing; a case whose every try the machine
+# stalled is skipped, saying so. One at a time: two side by side, each with
+# its own real-time server, stall each other's 10 ms case.
+(cd "$repo_dir/build-asan" && at_raised_priority ctest --output-on-failure --timeout 120 -L sound)
 
 configure_and_build "$repo_dir/build-tsan" tests_threaded -- \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O1" -DENABLE_TSAN=ON -DBUILD_BENCH=OFF

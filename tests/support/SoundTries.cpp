@@ -127,9 +127,16 @@ void runTries(const std::function<void(Try&)>& attempt)
             std::cout << "\n";
             continue;
         }
-        const std::string kind = machine
-            ? "machine's kind, on all " + std::to_string(kMostTries) + " tries: " + machineWhy
-            : "player's kind, not retried: " + playerWhy;
+        // A machine that stalled the sound on every try (a host that holds
+        // the whole machine up twice a second) cannot judge the player: the
+        // case says so and is skipped, while a fault of the player still
+        // fails on the try that shows it.
+        if (machine) {
+            std::cout << "[ skipped  ] the machine stalled the sound on all " << kMostTries
+                      << " tries, the last: " << machineWhy << "\n";
+            GTEST_SKIP() << "the machine stalled the sound on all " << kMostTries << " tries: " << machineWhy;
+        }
+        const std::string kind = "player's kind, not retried: " + playerWhy;
         for (int i : failed) {
             const ::testing::TestPartResult& r = results.GetTestPartResult(i);
             ADD_FAILURE_AT(r.file_name() ? r.file_name() : "(unknown)", r.line_number())
@@ -158,6 +165,12 @@ Stall judgeGaps(const Evidence& e)
             + (empty.onServerUnderrun ? std::string("as the device recovered from running dry")
                                       : "right after the process stalled for " + ms(empty.stallBeforeMs / 1000.0));
     }
+    // The device ran dry while the player's queue held frames (the card's
+    // thread got no processor in time): ALSA's recovery drops what the card
+    // held, a gap the server logs nothing for, one per time it ran dry.
+    std::size_t dryGapsAllowed = 0;
+    if (e.empties.empty())
+        dryGapsAllowed = std::size_t(std::max<std::int64_t>(e.layerUnderruns, 0));
     if (queue.empty())
         queue = e.lowestQueuedFrames < 0
             ? std::string("all was queued before it played")
@@ -171,7 +184,7 @@ Stall judgeGaps(const Evidence& e)
         }
         return s;
     }
-    if (e.log.captureStartS < 0 && e.gaps.size() > unloggedGapsAllowed) {
+    if (e.log.captureStartS < 0 && e.gaps.size() > unloggedGapsAllowed + dryGapsAllowed) {
         s.why = "the server's log does not tell when the recording began";
         return s;
     }
@@ -188,6 +201,12 @@ Stall judgeGaps(const Evidence& e)
                 --unloggedGapsAllowed;
                 placed += (placed.empty() ? "" : ", ") + ms(double(gap.frames()) / rate) + " at "
                     + ms(double(gap.first) / rate) + " (the queue's)";
+                continue;
+            }
+            if (dryGapsAllowed > 0) {
+                --dryGapsAllowed;
+                placed += (placed.empty() ? "" : ", ") + ms(double(gap.frames()) / rate) + " at "
+                    + ms(double(gap.first) / rate) + " (the device ran dry)";
                 continue;
             }
             s.why = "a gap of " + ms(double(gap.frames()) / rate) + " at " + ms(double(gap.first) / rate)

@@ -78,9 +78,10 @@ private:
     std::vector<Prone> prone_;
 };
 
-// Runs attempt until a try passes, fails of the player's kind, or has
-// failed kMostTries times of the machine's kind; the failures of the last
-// try are reported with their kind, each try retried in a line of its own.
+// Runs attempt until a try passes, fails of the player's kind (its
+// failures reported with their kind), or has failed kMostTries times of
+// the machine's kind: then the case is skipped, saying why, since such a
+// machine cannot judge the player. Each try retried in a line of its own.
 void runTries(const std::function<void(Try&)>& attempt);
 
 // Forwards to the real layer and keeps the least the player held queued
@@ -201,8 +202,9 @@ struct Evidence
 // The machine stalled the sound of a try when every gap lies on an
 // underrun of the client's stream that the server logged (the device's
 // frames were late to the server), or on the player's queue running empty
-// right after the whole process had stalled; with no gap, when the output
-// layer counted underruns. A queue that ran empty with neither the process
+// right after the whole process had stalled, or, while the player's queue
+// never ran empty, on a time the output layer counted its device running
+// dry (one gap each); with no gap, when the output layer counted underruns. A queue that ran empty with neither the process
 // stalled nor the device running dry is the player's fault (its feed loop
 // late, or frames lost), and so is a gap the player made: silence delivered
 // in time, for which the server logs no underrun.

@@ -22,6 +22,11 @@ capture::Span gapAtOneSecond()
     return capture::Span{std::int64_t(rateHz), std::int64_t(rateHz * 1.05)};
 }
 
+capture::Span gapAtTwoSeconds()
+{
+    return capture::Span{std::int64_t(2 * rateHz), std::int64_t(rateHz * 2.05)};
+}
+
 struct GapCase
 {
     const char* name;
@@ -73,13 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"gap_on_nothing_logged_with_the_queue_full", evidence({gapAtOneSecond()}, {}, {}), false},
         GapCase{"gap_long_after_the_underrun", evidence({gapAtOneSecond()}, {{0.2, 0.25, true}}, {}), false},
         GapCase{"no_gap_and_no_underrun", evidence({}, {}, {}), false},
+        GapCase{"more_unlogged_gaps_than_the_device_ran_dry",
+                evidence({gapAtOneSecond(), gapAtTwoSeconds()}, {}, {}, 1), false},
+        GapCase{"gap_on_nothing_logged_as_the_device_ran_dry_with_the_queue_empty",
+                evidence({gapAtOneSecond()}, {}, {{0.0, false}}, 1), false},
         // The machine's.
         GapCase{"gap_on_a_logged_underrun", evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {}), true},
         GapCase{"queue_empty_right_after_the_process_stalled", evidence({gapAtOneSecond()}, {}, {{60.0, false}}),
                 true},
         GapCase{"queue_empty_as_the_device_recovered",
                 evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {{0.0, true}}), true},
-        GapCase{"no_gap_and_the_device_ran_dry", evidence({}, {}, {}, 3), true}),
+        GapCase{"no_gap_and_the_device_ran_dry", evidence({}, {}, {}, 3), true},
+        GapCase{"gap_on_nothing_logged_as_the_device_ran_dry", evidence({gapAtOneSecond()}, {}, {}, 1), true}),
     RowName());
 
 // A try whose stall-prone check failed: tried again only when the stall
@@ -104,6 +114,22 @@ TEST(RunTries, RetriesOnlyWhatTheMachineShowedItStalled)
         t.stallProne(stall, [&tries] { EXPECT_GE(tries, 3) << "a gap in the sound"; });
     });
     EXPECT_EQ(tries, 3) << "the machine's gaps, tried until one try passed";
+
+    tries = 0;
+    ::testing::TestPartResultArray outcome;
+    {
+        ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &outcome);
+        sound_tries::runTries([&tries](sound_tries::Try& t) {
+            ++tries;
+            const sound_tries::Stall stall =
+                sound_tries::judgeGaps(evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {}));
+            t.stallProne(stall, [] { ADD_FAILURE() << "a gap in the sound"; });
+        });
+    }
+    EXPECT_EQ(tries, sound_tries::kMostTries) << "the machine's gaps on every try";
+    ASSERT_EQ(outcome.size(), 1);
+    EXPECT_TRUE(outcome.GetTestPartResult(0).skipped()) << "a machine that stalls every try judged the player";
 
     tries = 0;
     EXPECT_NONFATAL_FAILURE(sound_tries::runTries([&tries](sound_tries::Try&) {
