@@ -183,6 +183,7 @@ public:
         e.lowestQueuedFrames = watch->lowestQueuedFrames();
         e.empties = sound_tries::empties(*watch, stalls, server, e.log);
         e.layerUnderruns = output->underrunCount();
+        e.longestStallMs = stalls.longestStallMs(created, sound_tries::Clock::now());
         return e;
     }
 
@@ -190,6 +191,7 @@ public:
     // ran dry can drop.
     double deviceBufferFrames() const { return output->drainPeriodMs() * kRate / 1000.0; }
 
+    const sound_tries::Clock::time_point created = sound_tries::Clock::now();
     sound_tries::StallWatch stalls;
     SoundServer server;
     sound_tries::WatchedOutput* watch = nullptr; // output's
@@ -834,7 +836,9 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         rig.player->playRiff();
         ASSERT_TRUE(rig.player->isPlaying());
         QTest::qWait(3000);
+        const std::int64_t dryBefore = rig.output->underrunCount();
         rig.player->setDeviceBufferSize(100);
+        const std::int64_t dryAtChange = rig.output->underrunCount() - dryBefore;
         ASSERT_TRUE(rig.player->isPlaying());
         // The card reopens, then the riff plays on for a while.
         QTest::qWait(6000);
@@ -886,7 +890,8 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         // layer's to keep (its own sound tests); the riff's fade-in is ours.
         EXPECT_LT(inStep, kFadedStep) << "the riff cuts in";
         std::cout << "[ measured ] buffer change in a riff: silence " << change.frames() << " frames; went on "
-                  << over << " frames on; largest step out " << outStep << ", in " << inStep << "\n";
+                  << over << " frames on; largest step out " << outStep << ", in " << inStep
+                  << "; the card ran dry " << dryAtChange << " times at the change\n";
     });
 }
 

@@ -84,6 +84,15 @@ const Try::Prone* Try::proneAt(int index) const
     return nullptr;
 }
 
+const Stall* Try::stallShown() const
+{
+    for (const Prone& p : prone_) {
+        if (p.stall.shown)
+            return &p.stall;
+    }
+    return nullptr;
+}
+
 void runTries(const std::function<void(Try&)>& attempt)
 {
     for (int n = 1;; ++n) {
@@ -112,6 +121,16 @@ void runTries(const std::function<void(Try&)>& attempt)
                 playerWhy = p->stall.why;
             else if (machineWhy.find(p->stall.why) == std::string::npos)
                 machineWhy += (machineWhy.empty() ? "" : "; ") + p->stall.why;
+        }
+        // A try in which the machine shown stalling the sound anywhere
+        // cannot judge the player by the rest: a stall makes gaps longer
+        // than the silence a case looks for, or drops what the card held.
+        if (!playerWhy.empty()) {
+            if (const Stall* stall = t.stallShown()) {
+                machineWhy = "the machine stalled the sound in this try (" + stall->why
+                    + "), so this may be its doing too: " + playerWhy;
+                playerWhy.clear();
+            }
         }
         if (failed.empty()) {
             if (n > 1)
@@ -207,6 +226,12 @@ Stall judgeGaps(const Evidence& e)
                 --dryGapsAllowed;
                 placed += (placed.empty() ? "" : ", ") + ms(double(gap.frames()) / rate) + " at "
                     + ms(double(gap.first) / rate) + " (the device ran dry)";
+                continue;
+            }
+            if (e.empties.empty() && e.longestStallMs >= std::max(kProcessStallMs, 1000.0 * gap.frames() / rate)) {
+                placed += (placed.empty() ? "" : ", ") + ms(double(gap.frames()) / rate) + " at "
+                    + ms(double(gap.first) / rate) + " (the process stalled for " + ms(e.longestStallMs / 1000.0)
+                    + " in the try)";
                 continue;
             }
             s.why = "a gap of " + ms(double(gap.frames()) / rate) + " at " + ms(double(gap.first) / rate)

@@ -5,6 +5,10 @@
 //    that the machine stalled the sound on its way while the player had
 //    done its part. The case tries again, at most kMostTries times in all,
 //    and says why;
+//  - the machine's too when any evidence of the try shows that the machine
+//    stalled the sound during it: a stall can make a gap longer than the
+//    silence a case looks for, or drop what the card held, so no check of
+//    that try can judge the player;
 //  - the player's, otherwise: the case fails at once, saying why.
 // Nothing is retried for a fault of the player: the pause that forgets what
 // the card held fails its first try.
@@ -73,6 +77,9 @@ private:
     };
     explicit Try(const ::testing::TestPartResultArray& results) : results_(&results) { }
     const Prone* proneAt(int index) const;
+    // The first stall the try's evidence showed, whether or not its checks
+    // failed; null when none did.
+    const Stall* stallShown() const;
 
     const ::testing::TestPartResultArray* results_;
     std::vector<Prone> prone_;
@@ -197,6 +204,10 @@ struct Evidence
     std::vector<Empty> empties;
     // The output layer's count: its streams ran dry, or its device did.
     std::int64_t layerUnderruns = 0;
+    // The longest the whole process stalled during the try (StallWatch), in
+    // ms; -1 unknown. A machine held up that long can leave a gap nobody
+    // logs: the server's clock and the card's thread are held up with it.
+    double longestStallMs = -1.0;
 };
 
 // The machine stalled the sound of a try when every gap lies on an
@@ -204,7 +215,9 @@ struct Evidence
 // frames were late to the server), or on the player's queue running empty
 // right after the whole process had stalled, or, while the player's queue
 // never ran empty, on a time the output layer counted its device running
-// dry (one gap each); with no gap, when the output layer counted underruns. A queue that ran empty with neither the process
+// dry (one gap each), or anywhere when the whole process stalled during the
+// try at least as long as the gap; with no gap, when the output layer
+// counted underruns. A queue that ran empty with neither the process
 // stalled nor the device running dry is the player's fault (its feed loop
 // late, or frames lost), and so is a gap the player made: silence delivered
 // in time, for which the server logs no underrun.

@@ -54,6 +54,13 @@ Evidence evidence(std::vector<capture::Span> gaps, std::vector<ServerLog::Underr
     return e;
 }
 
+// The same, with the whole process held up for stallMs during the try.
+Evidence stalled(Evidence e, double stallMs)
+{
+    e.longestStallMs = stallMs;
+    return e;
+}
+
 class GapJudgement : public ::testing::TestWithParam<GapCase>
 {
 };
@@ -76,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"queue_empty_without_a_stall_beside_a_logged_underrun",
                 evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {{0.0, false}}), false},
         GapCase{"gap_on_nothing_logged_with_the_queue_full", evidence({gapAtOneSecond()}, {}, {}), false},
+        GapCase{"gap_on_nothing_logged_longer_than_a_stall_of_the_process",
+                stalled(evidence({gapAtOneSecond()}, {}, {}), 20.0), false},
         GapCase{"gap_long_after_the_underrun", evidence({gapAtOneSecond()}, {{0.2, 0.25, true}}, {}), false},
         GapCase{"no_gap_and_no_underrun", evidence({}, {}, {}), false},
         GapCase{"more_unlogged_gaps_than_the_device_ran_dry",
@@ -89,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"queue_empty_as_the_device_recovered",
                 evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {{0.0, true}}), true},
         GapCase{"no_gap_and_the_device_ran_dry", evidence({}, {}, {}, 3), true},
-        GapCase{"gap_on_nothing_logged_as_the_device_ran_dry", evidence({gapAtOneSecond()}, {}, {}, 1), true}),
+        GapCase{"gap_on_nothing_logged_as_the_device_ran_dry", evidence({gapAtOneSecond()}, {}, {}, 1), true},
+        GapCase{"gap_on_nothing_logged_as_long_as_a_stall_of_the_process",
+                stalled(evidence({gapAtOneSecond()}, {}, {}), 60.0), true}),
     RowName());
 
 // A try whose stall-prone check failed: tried again only when the stall
@@ -138,6 +149,15 @@ TEST(RunTries, RetriesOnlyWhatTheMachineShowedItStalled)
                             }),
                             "a check no stall of the machine can fail");
     EXPECT_EQ(tries, 1) << "a check no stall explains was tried again";
+
+    // Any check judged in a try whose evidence shows a stall is tried again.
+    tries = 0;
+    sound_tries::runTries([&tries](sound_tries::Try& t) {
+        ++tries;
+        t.stallProne(sound_tries::judgeGaps(evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {})), [] {});
+        EXPECT_GE(tries, 2) << "a wrong frame";
+    });
+    EXPECT_EQ(tries, 2) << "a check failed in a stalled try, not tried again";
 }
 
 } // namespace
