@@ -39,10 +39,6 @@ constexpr char answer = 1;
 constexpr char confirmation = 1;
 // The running instance may be between taking its lock and listening.
 constexpr int connectRetryMs = 50;
-// Connections held at once; a new one beyond closes the oldest, which has
-// had the longest time to say what it wants. Far below the descriptors a
-// process may hold.
-constexpr int maxConnections = 128;
 
 quint32 codeOf(FileKind kind)
 {
@@ -174,8 +170,7 @@ SingleInstance::Role SingleInstance::handOver(const FileRoute& route, int timeou
 void SingleInstance::accept()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (int(connections_.size()) >= maxConnections)
-            close(connections_.front()->socket);
+        makeRoom();
         auto connection = std::make_unique<Connection>();
         connection->socket = socket;
         connection->limit = new QTimer(socket);
@@ -187,6 +182,27 @@ void SingleInstance::accept()
         connection->limit->start();
         connections_.push_back(std::move(connection));
         readFrom(socket);
+    }
+}
+
+void SingleInstance::makeRoom()
+{
+    while (int(connections_.size()) >= maxConnections) {
+        // A sender that was answered only has its confirmation to send: a
+        // flood of stalled connections must not push its request out.
+        const auto unanswered = std::find_if(connections_.begin(), connections_.end(),
+                                             [](const auto& connection) { return !connection->answered; });
+        if (unanswered == connections_.end()) {
+            close(connections_.front()->socket, "too many requests came at once");
+            continue;
+        }
+        // A whole request that came while the events did not run is
+        // answered and kept.
+        QLocalSocket* socket = (*unanswered)->socket;
+        readWhatCame(socket);
+        const Connection* connection = find(socket);
+        if (connection != nullptr && !connection->answered)
+            close(socket);
     }
 }
 
@@ -239,12 +255,17 @@ void SingleInstance::readFrom(QLocalSocket* socket)
         announce(route);
 }
 
-void SingleInstance::timedOut(QLocalSocket* socket)
+void SingleInstance::readWhatCame(QLocalSocket* socket)
 {
-    // What came while the events did not run is read first.
     if (socket->state() == QLocalSocket::ConnectedState)
         socket->waitForReadyRead(0);
     readFrom(socket);
+}
+
+void SingleInstance::timedOut(QLocalSocket* socket)
+{
+    // What came while the events did not run is read first.
+    readWhatCame(socket);
     close(socket);
 }
 
@@ -255,7 +276,7 @@ void SingleInstance::gone(QLocalSocket* socket)
     close(socket);
 }
 
-void SingleInstance::close(QLocalSocket* socket)
+void SingleInstance::close(QLocalSocket* socket, const char* why)
 {
     const auto it = std::find_if(connections_.begin(), connections_.end(),
                                  [socket](const auto& connection) { return connection->socket == socket; });
@@ -268,8 +289,8 @@ void SingleInstance::close(QLocalSocket* socket)
     socket->abort();
     socket->deleteLater();
     if (connection->answered) {
-        // Its sender gave up: the window only comes to the front.
-        reportNotOpened(connection->route.path, "its sender gave up waiting");
+        // Never confirmed: the window only comes to the front.
+        reportNotOpened(connection->route.path, why);
         announce(FileRoute{});
     }
 }

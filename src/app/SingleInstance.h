@@ -44,6 +44,10 @@ public:
         Alone,      // no lock or socket to be had: run without hand-over
     };
 
+    // Connections held at once; a new one beyond closes the oldest that has
+    // not said what it wants. Far below the descriptors a process may hold.
+    static constexpr int maxConnections = 128;
+
     // folder: where the lock and the socket live; private to the user.
     explicit SingleInstance(QString folder, QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -88,12 +92,16 @@ private:
 
     void accept();
     void readFrom(QLocalSocket* socket);
+    // readFrom, after taking in what came while the events did not run.
+    void readWhatCame(QLocalSocket* socket);
     void timedOut(QLocalSocket* socket);
     void gone(QLocalSocket* socket);
     Connection* find(QLocalSocket* socket);
+    // Closes connections until one more may be held.
+    void makeRoom();
     // Closes and forgets the connection; a request it answered but that
-    // was never confirmed is withdrawn.
-    void close(QLocalSocket* socket);
+    // was never confirmed is withdrawn, saying why.
+    void close(QLocalSocket* socket, const char* why = "its sender gave up waiting");
     void announce(const FileRoute& route);
 
     QString folder_;

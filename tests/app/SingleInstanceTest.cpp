@@ -5,6 +5,7 @@
 
 #include "FileNameCodec.h"
 #include "RowName.h"
+#include "StalledSenders.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -356,5 +359,107 @@ INSTANTIATE_TEST_SUITE_P(
                       ConductCase{"never_confirms", Conduct::NeverConfirms, {QString()}, 300},
                       ConductCase{"stalls_half_way", Conduct::StallsHalfWay, {}, 300}),
     RowName());
+
+// A window whose table of connections is filled by requests that were
+// answered and wait for their confirmation, and by stalled connections.
+class SingleInstanceFull : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(first.start({FileKind::Refused, QString()}, 60000), Role::Primary);
+        announced.listen(first);
+        first.setReady();
+    }
+
+    // Senders of whole requests, each answered by the window before the
+    // next connects (a connection beyond the window's queue would block).
+    void answeredSenders(int count)
+    {
+        const QByteArray request = header(requestMagic, 1, quint32(path.size())) + path;
+        for (int i = 0; i < count; ++i) {
+            senders.push_back(std::make_unique<QLocalSocket>());
+            QLocalSocket& sender = *senders.back();
+            sender.connectToServer(folder.filePath("tonbrook.socket"));
+            ASSERT_TRUE(sender.waitForConnected(60000));
+            sender.write(request);
+            sender.flush();
+            ASSERT_TRUE(runEventsUntil([&] {
+                sender.waitForReadyRead(1);
+                return sender.bytesAvailable() > 0;
+            }));
+        }
+    }
+
+    // Stalled connections from a thread of their own: each blocks while
+    // the window's queue is full.
+    void stall(int count)
+    {
+        std::atomic<bool> made{false};
+        std::thread staller([&] {
+            for (int i = 0; i < count; ++i)
+                stalls.push_back(halfSentConnection(folder.filePath("tonbrook.socket")));
+            made = true;
+        });
+        runEventsUntil([&] { return made.load(); });
+        staller.join();
+        ASSERT_EQ(std::count(stalls.begin(), stalls.end(), -1), 0);
+    }
+
+    bool closed(QLocalSocket& sender)
+    {
+        if (sender.state() != QLocalSocket::UnconnectedState)
+            sender.waitForDisconnected(0);
+        return sender.state() == QLocalSocket::UnconnectedState;
+    }
+
+    void TearDown() override
+    {
+        for (int fd : stalls)
+            ::close(fd);
+    }
+
+    const QByteArray path = "/music/take.wav";
+    QTemporaryDir folder;
+    SingleInstance first{folder.path()};
+    Announced announced;
+    std::vector<std::unique_ptr<QLocalSocket>> senders;
+    std::vector<int> stalls;
+};
+
+TEST_F(SingleInstanceFull, AStalledConnectionMakesRoomBeforeARequestThatWasAnswered)
+{
+    answeredSenders(1);
+    // One more than the window holds: the oldest connection is the sender's.
+    stall(SingleInstance::maxConnections);
+    ASSERT_TRUE(runEventsUntil([&] { return closedByTheWindow(stalls.front()) || closed(*senders.front()); }));
+    EXPECT_FALSE(closed(*senders.front()));
+    EXPECT_TRUE(std::none_of(stalls.begin() + 1, stalls.end(), closedByTheWindow));
+
+    senders.front()->putChar(1);
+    senders.front()->flush();
+    EXPECT_TRUE(runEventsUntil([&] { return !announced.paths.isEmpty(); }));
+    EXPECT_EQ(announced.paths, QStringList{QString::fromUtf8(path)});
+}
+
+TEST_F(SingleInstanceFull, WhenEveryConnectionWasAnsweredTheOldestGoesSayingWhy)
+{
+    answeredSenders(SingleInstance::maxConnections);
+    QStringList messages;
+    logged = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { logged->append(text); });
+    stall(1);
+    EXPECT_TRUE(runEventsUntil([&] { return closed(*senders.front()); }));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(
+        std::none_of(senders.begin() + 1, senders.end(), [&](const auto& sender) { return closed(*sender); }));
+    EXPECT_FALSE(closedByTheWindow(stalls.front()));
+    EXPECT_EQ(messages.filter("not opened: too many requests came at once").size(), 1)
+        << messages.join("\n").toStdString();
+    // Nothing is opened for it: the window only comes to the front.
+    EXPECT_TRUE(runEventsUntil([&] { return !announced.paths.isEmpty(); }));
+    EXPECT_EQ(announced.paths, QStringList{QString()});
+}
 
 } // namespace
