@@ -192,17 +192,22 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
     // A leftover whose work another one continues holds nothing more: the
     // one that goes on from it is taken first. Times only order the rest,
     // as nothing is overwritten by the choice.
-    std::vector<std::tuple<int, bool, const Glanced*>> order;
-    order.reserve(ranked.size());
+    struct Candidate
+    {
+        int rank;
+        bool continued;
+        const Glanced* glanced;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(ranked.size());
     for (const auto& [rank, glanced] : ranked)
-        order.emplace_back(rank, continuedByAnother(*glanced, ranked), glanced);
-    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-        if (std::get<0>(a) != std::get<0>(b) || std::get<1>(a) != std::get<1>(b))
-            return std::make_pair(std::get<0>(a), std::get<1>(a)) < std::make_pair(std::get<0>(b), std::get<1>(b));
-        return std::get<2>(a)->written > std::get<2>(b)->written;
+        candidates.push_back({rank, continuedByAnother(*glanced, ranked), glanced});
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return std::tie(a.rank, a.continued, b.glanced->written)
+            < std::tie(b.rank, b.continued, a.glanced->written);
     });
-    for (size_t i = 0; i < order.size(); ++i)
-        ranked[i] = {std::get<0>(order[i]), std::get<2>(order[i])};
+    for (size_t i = 0; i < candidates.size(); ++i)
+        ranked[i] = {candidates[i].rank, candidates[i].glanced};
     return firstReading(ranked, looking, prints);
 }
 
@@ -216,17 +221,18 @@ std::optional<Taken> continuing(const QString& folder, const Looking& looking, c
     for (const Glanced& glanced : all) {
         // Of its music by the print, not its own, and made from the own
         // cache's content.
-        if (rankOf(glanced.head, glanced.written, looking, prints) > 0
+        const int rank = rankOf(glanced.head, glanced.written, looking, prints);
+        if (rank > 0
             && AnalysisCache::musicOf(glanced.head.recording, looking.decoded) == AnalysisCache::Music::Same
             && glanced.head.work.continues(own))
-            ranked.emplace_back(glanced.head.work.rewritesSince(own), &glanced);
+            ranked.emplace_back(rank, &glanced);
     }
     // The most work done since; the same amount, the first name.
-    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second->cachePath < b.second->cachePath;
+    std::sort(ranked.begin(), ranked.end(), [&own](const auto& a, const auto& b) {
+        const int since = a.second->head.work.rewritesSince(own);
+        const int otherSince = b.second->head.work.rewritesSince(own);
+        return since != otherSince ? since > otherSince : a.second->cachePath < b.second->cachePath;
     });
-    for (auto& entry : ranked)
-        entry.first = rankOf(entry.second->head, entry.second->written, looking, prints);
     return firstReading(ranked, looking, prints, own);
 }
 

@@ -140,8 +140,7 @@ void AudioPlayer::reapplyStepPitch()
     if (!isPlaying() || (!feed.riffMode.load() && !feed.songMode.load()))
         return;
     PlaybackHold hold(*this);
-    restorePitch();
-    jamplay::applyStepPitch(tools, feed.basePitch.load(), feed.jam.playingPitch());
+    feed.applyPlayingPitch();
 }
 
 // The renders end with the pitch tool bypassed at 1.0 and the pitch

@@ -288,3 +288,9 @@ void FeedLoop::restorePitch()
 {
     tools_.restore(ToolSwitches::Tool::Pitch, basePitch.load());
 }
+
+void FeedLoop::applyPlayingPitch()
+{
+    restorePitch();
+    jamplay::applyStepPitch(tools_, basePitch.load(), jam.playingPitch());
+}

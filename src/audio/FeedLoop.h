@@ -99,6 +99,9 @@ public:
     // played there, at its pitch. The clicks not heard sound again.
     // Returns the new position.
     int rewindUnplayed(std::int64_t unplayedFrames);
+    // The pitch controls' pitch with the playing riff step's factor over
+    // it (playback held).
+    void applyPlayingPitch();
     // Frames pushed to the current stream (inside the gate).
     std::int64_t pushedFrames() const { return pushCount_ * blockFrames; }
     // The splice's fade-out, in frames: what ends the sound at a pause or

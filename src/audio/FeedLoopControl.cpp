@@ -150,8 +150,7 @@ int FeedLoop::rewindUnplayed(std::int64_t unplayedFrames)
     const bool song = songMode.load();
     if (heard.place.valid() && (song || riffMode.load())) {
         jam.moveTo(heard.place, song);
-        restorePitch();
-        jamplay::applyStepPitch(tools_, basePitch.load(), jam.playingPitch());
+        applyPlayingPitch();
     }
 
     const int position = int(std::floor(source));

@@ -99,11 +99,6 @@ bool isFileOrFree(const QString& path)
     return S_ISREG(info.st_mode);
 }
 
-qint64 modifiedNs(const QString& path)
-{
-    return stampOf(path).modifiedNs;
-}
-
 Stamp stampOf(const QString& path)
 {
     struct stat info

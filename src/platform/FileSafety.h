@@ -44,15 +44,11 @@ Kind kindOf(const QString& path, Links links, QString* why = nullptr);
 // nothing is there, or a regular file (a link is none).
 bool isFileOrFree(const QString& path);
 
-// When the regular file at path (a link is none) was last written, in
-// nanoseconds since 1970; -1 when there is none. One lstat, no time zone.
-qint64 modifiedNs(const QString& path);
-
 // What tells one state of the regular file at path (a link is none) from
 // another without reading it: its inode, size and status-change time
 // (which every write, rename and time change moves, and which no one
-// sets), and when it was last written (as modifiedNs). All -1 when there
-// is none. One lstat.
+// sets), and when it was last written, in nanoseconds since 1970 (no time
+// zone). All -1 when there is none. One lstat.
 struct Stamp
 {
     qint64 inode = -1;

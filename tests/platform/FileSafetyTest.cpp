@@ -186,10 +186,10 @@ TEST_F(Replace, TheTimeWrittenIsARegularFilesOwn)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
     ASSERT_TRUE(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
-    EXPECT_EQ(FileSafety::modifiedNs(at) / 1000000, hourAgo.toMSecsSinceEpoch());
+    EXPECT_EQ(FileSafety::stampOf(at).modifiedNs / 1000000, hourAgo.toMSecsSinceEpoch());
     ASSERT_TRUE(QFile::link(at, dir.filePath("link.tbm")));
-    EXPECT_EQ(FileSafety::modifiedNs(dir.filePath("link.tbm")), -1) << "a link has none";
-    EXPECT_EQ(FileSafety::modifiedNs(dir.filePath("none.tbm")), -1);
+    EXPECT_EQ(FileSafety::stampOf(dir.filePath("link.tbm")).modifiedNs, -1) << "a link has none";
+    EXPECT_EQ(FileSafety::stampOf(dir.filePath("none.tbm")).modifiedNs, -1);
 }
 
 TEST_F(Replace, AFailureSaysWhyAndLeavesTheOldFileAndNoOtherFile)
