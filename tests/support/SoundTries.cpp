@@ -168,8 +168,10 @@ void runTries(const std::function<void(Try&)>& attempt)
 Stall judgeGaps(const Evidence& e)
 {
     Stall s;
-    // An empty queue right after the process stalled may leave a gap the
-    // server logs nothing for.
+    // An empty queue right after the process stalled, or as the device
+    // recovered from running dry (it takes its whole buffer at once, and
+    // the silence after the queue's last frame reaches the server as
+    // sound), may leave a gap the server logs nothing for.
     std::size_t unloggedGapsAllowed = 0;
     std::string queue;
     for (const Evidence::Empty& empty : e.empties) {
@@ -178,7 +180,7 @@ Stall judgeGaps(const Evidence& e)
                 + ms(empty.stallBeforeMs / 1000.0) + " before, and the server logged no underrun then)";
             return s;
         }
-        if (empty.stallBeforeMs >= kProcessStallMs)
+        if (empty.stallBeforeMs >= kProcessStallMs || empty.onServerUnderrun)
             ++unloggedGapsAllowed;
         queue += (queue.empty() ? "the player's queue ran empty " : ", ")
             + (empty.onServerUnderrun ? std::string("as the device recovered from running dry")

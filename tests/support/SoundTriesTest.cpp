@@ -27,6 +27,11 @@ capture::Span gapAtTwoSeconds()
     return capture::Span{std::int64_t(2 * rateHz), std::int64_t(rateHz * 2.05)};
 }
 
+capture::Span gapAtThreeSeconds()
+{
+    return capture::Span{std::int64_t(3 * rateHz), std::int64_t(rateHz * 3.05)};
+}
+
 struct GapCase
 {
     const char* name;
@@ -91,12 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
                 evidence({gapAtOneSecond(), gapAtTwoSeconds()}, {}, {}, 1), false},
         GapCase{"gap_on_nothing_logged_as_the_device_ran_dry_with_the_queue_empty",
                 evidence({gapAtOneSecond()}, {}, {{0.0, false}}, 1), false},
+        GapCase{"more_unlogged_gaps_than_the_queue_ran_empty_as_the_device_recovered",
+                evidence({gapAtOneSecond(), gapAtTwoSeconds(), gapAtThreeSeconds()}, {{1.05, 1.1, true}},
+                         {{0.0, true}}),
+                false},
         // The machine's.
         GapCase{"gap_on_a_logged_underrun", evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {}), true},
         GapCase{"queue_empty_right_after_the_process_stalled", evidence({gapAtOneSecond()}, {}, {{60.0, false}}),
                 true},
         GapCase{"queue_empty_as_the_device_recovered",
                 evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {{0.0, true}}), true},
+        GapCase{"gap_on_nothing_logged_after_the_queue_ran_empty_as_the_device_recovered",
+                evidence({gapAtOneSecond(), gapAtTwoSeconds()}, {{1.05, 1.1, true}}, {{0.0, true}}), true},
         GapCase{"no_gap_and_the_device_ran_dry", evidence({}, {}, {}, 3), true},
         GapCase{"gap_on_nothing_logged_as_the_device_ran_dry", evidence({gapAtOneSecond()}, {}, {}, 1), true},
         GapCase{"gap_on_nothing_logged_as_long_as_a_stall_of_the_process",
