@@ -2,9 +2,11 @@
 // loading its cache, of writing it after an analysis or a chord edit, of
 // the recording's print that goes with it, and of finding it among the
 // caches of a whole library (a recording opened again, one never analysed,
-// one renamed since its analysis) or beside fifty crafted caches whose
-// stored paths restore to 16 MB each, or nine of its own head and four
-// million beats. The size is a 10-minute recording at 120 BPM (1200 beats).
+// one renamed since its analysis, a take among a hundred saved at one path,
+// one beside thousands of caches of its music with full work records) or
+// beside fifty crafted caches whose stored paths restore to 16 MB each, or
+// nine of its own head and four million beats. The size is a 10-minute
+// recording at 120 BPM (1200 beats).
 #include "AnalysisCache.h"
 #include "AudioFingerprint.h"
 #include "CacheNames.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -161,6 +164,80 @@ void findRenamed(benchmark::State& state)
     }
 }
 BENCHMARK(findRenamed)->Arg(0)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// A library of 4,900 caches and a hundred takes, other music each, saved
+// in turn at music/take.mp3, each analysed there (its cache where the
+// lookup said). Each round opens take state.range(0) again; "kept" counts
+// the rounds that found its cache.
+void reopenTakeAmongTakes(benchmark::State& state)
+{
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("tonbrook.analysis.info=false\ntonbrook.analysis.warning=false"));
+    Library library(4900);
+    const QString take = library.recording(QStringLiteral("take.mp3"));
+    QRandomGenerator random(53);
+    std::vector<AnalysisCache::Recording> takes;
+    for (int i = 0; i < 100; ++i) {
+        QByteArray print(AudioFingerprint::bytes, '\0');
+        for (char& byte : print)
+            byte = char(random.bounded(256));
+        takes.push_back({tenMinutesRecording.frames, 44100, print});
+        AnalysisCache::Lists lists;
+        const auto found = CacheReading::claim(library.saveLocation, take, takes.back(), lists);
+        if (found.status != AnalysisCache::ReadStatus::Ok && !found.cachePath.isNull())
+            AnalysisCache::write(found.cachePath, found.audioPath, tenMinutes(), takes.back(), found.work.next());
+    }
+    const AnalysisCache::Recording& opened = takes.at(size_t(state.range(0)) - 1);
+    int kept = 0;
+    for (auto _ : state) {
+        AnalysisCache::Lists lists;
+        kept +=
+            CacheReading::claim(library.saveLocation, take, opened, lists).status == AnalysisCache::ReadStatus::Ok;
+    }
+    state.counters["kept"] = benchmark::Counter(kept, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(reopenTakeAmongTakes)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// A recording never opened at its path, beside state.range(0) caches of
+// its music whose recordings are gone (copies and renames over the years),
+// each continuing the one before with a full work record. Each round is a
+// first open: the cache it copies is removed again, untimed.
+void firstOpenBesideCachesOfItsMusic(benchmark::State& state)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("tonbrook.analysis.info=false"));
+    Library library(0);
+    const QString folder = AnalysisCache::folder(library.saveLocation);
+    const AnalysisResult result = tenMinutes();
+    QRandomGenerator random(53);
+    AnalysisCache::Work work{AnalysisCache::originOf(QStringLiteral("/Library/song.flac")), {}, {}};
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        QByteArray id(AnalysisCache::workIdBytes, '\0');
+        for (char& byte : id)
+            byte = char(random.bounded(256));
+        if (!work.id.isEmpty())
+            work.ancestors.prepend(work.id);
+        while (work.ancestors.size() > AnalysisCache::maxAncestors)
+            work.ancestors.removeLast();
+        work.id = id;
+        const QString audioPath = QStringLiteral("/Gone/Copy %1/song.flac").arg(i);
+        AnalysisCache::write(AnalysisCache::ownFilePath(folder, audioPath), audioPath, result, tenMinutesRecording,
+                             work);
+    }
+    const QString song = library.recording(QStringLiteral("song.mp3"));
+    const QString own = CacheReading::cachePathFor(library.saveLocation, song);
+    for (auto _ : state) {
+        AnalysisCache::Lists lists;
+        const auto found = CacheReading::claim(library.saveLocation, song, tenMinutesRecording, lists);
+        if (found.status != AnalysisCache::ReadStatus::Ok) {
+            state.SkipWithError("no cache of its music was taken");
+            break;
+        }
+        state.PauseTiming();
+        QFile::remove(own);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(firstOpenBesideCachesOfItsMusic)->Arg(3000)->Arg(12000)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 // A recording never analysed, beside fifty caches of its length whose
 // scrambled, compressed stored paths restore to 16 MB each (some 27 KB a

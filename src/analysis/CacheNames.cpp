@@ -23,6 +23,17 @@ QString baseWithin(const QString& base, int maxBytes)
     return base.left(length);
 }
 
+// The file name's base plus "-", the hex digits of hashed and ".tbm".
+QString hashedPath(const QString& cacheFolder, const QString& audioPath, const QByteArray& hashed, int hexDigits)
+{
+    const QString suffix = QLatin1Char('-')
+        + QString::fromLatin1(QCryptographicHash::hash(hashed, QCryptographicHash::Sha1).toHex().left(hexDigits))
+        + QStringLiteral(".tbm");
+    const QString base =
+        baseWithin(QFileInfo(audioPath).completeBaseName(), maxFileNameBytes - int(suffix.size()));
+    return cacheFolder + QLatin1Char('/') + base + suffix;
+}
+
 } // namespace
 
 QString folder(const QString& saveLocation)
@@ -42,14 +53,15 @@ QString filePath(const QString& cacheFolder, const QString& audioPath)
 
 QString ownFilePath(const QString& cacheFolder, const QString& audioPath, int hexDigits)
 {
-    const QString suffix = QLatin1Char('-')
-        + QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(audioPath), QCryptographicHash::Sha1)
-                                  .toHex()
-                                  .left(hexDigits))
-        + QStringLiteral(".tbm");
-    const QString base =
-        baseWithin(QFileInfo(audioPath).completeBaseName(), maxFileNameBytes - int(suffix.size()));
-    return cacheFolder + QLatin1Char('/') + base + suffix;
+    return hashedPath(cacheFolder, audioPath, QFile::encodeName(audioPath), hexDigits);
+}
+
+QString musicFilePath(const QString& cacheFolder, const QString& audioPath, const QByteArray& print, int attempt)
+{
+    if (print.isEmpty())
+        return QString();
+    const QByteArray hashed = QFile::encodeName(audioPath) + '\0' + print + '\0' + QByteArray::number(attempt);
+    return hashedPath(cacheFolder, audioPath, hashed, musicHashDigits);
 }
 
 } // namespace AnalysisCache

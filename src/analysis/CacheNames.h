@@ -1,7 +1,8 @@
 // The names of the analysis cache files: one folder below the save
 // location, a first name from the recording's file name, and names of a
 // recording's own, from a hash of its path, for when another recording of
-// that name holds the first.
+// that name holds the first, and names of its music at its path, for when
+// take after take was saved at one path.
 #pragma once
 
 #include <QString>
@@ -31,5 +32,16 @@ QString filePath(const QString& cacheFolder, const QString& audioPath);
 constexpr int shortHashDigits = 8;
 constexpr int fullHashDigits = 40;
 QString ownFilePath(const QString& cacheFolder, const QString& audioPath, int hexDigits = shortHashDigits);
+
+// The names of a recording whose three names above hold other music once
+// at its path (take after take saved as one file): the same name plus "-"
+// and 16 hex digits of the SHA-1 of the path's bytes, a NUL, the music's
+// print (AudioFingerprint) and the attempt, cut short as above. Each take
+// has names of its own, so they do not run out however many were saved
+// there; the later attempts are for a name some other file holds. Null
+// for no print.
+constexpr int musicNameAttempts = 4;
+constexpr int musicHashDigits = 16;
+QString musicFilePath(const QString& cacheFolder, const QString& audioPath, const QByteArray& print, int attempt);
 
 } // namespace AnalysisCache

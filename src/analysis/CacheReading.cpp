@@ -28,20 +28,25 @@ QString recordingPath(const QString& audioPath)
 }
 
 // The names a recording's cache may have: its own, in the order a new
-// cache takes them, then those of the path as given.
+// cache takes them (the path's, then its music's at the path), then those
+// of the path as given.
 struct Names
 {
     QStringList own;
     QStringList known;
 };
 
-Names namesOf(const QString& folder, const QString& recording, const QString& audioPath)
+Names namesOf(const QString& folder, const QString& recording, const QString& audioPath, const QByteArray& print)
 {
     Names result;
-    for (const QString& path :
-         {AnalysisCache::filePath(folder, recording), AnalysisCache::ownFilePath(folder, recording),
-          AnalysisCache::ownFilePath(folder, recording, AnalysisCache::fullHashDigits)}) {
-        if (!path.isNull())
+    QStringList own{AnalysisCache::filePath(folder, recording), AnalysisCache::ownFilePath(folder, recording),
+                    AnalysisCache::ownFilePath(folder, recording, AnalysisCache::fullHashDigits)};
+    if (!recording.contains(QLatin1String(".cda"))) {
+        for (int attempt = 0; attempt < AnalysisCache::musicNameAttempts; ++attempt)
+            own << AnalysisCache::musicFilePath(folder, recording, print, attempt);
+    }
+    for (const QString& path : own) {
+        if (!path.isNull() && !result.own.contains(path))
             result.own << path;
     }
     result.known = result.own;
@@ -146,7 +151,7 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
     const QString folder = AnalysisCache::folder(saveLocation);
     const CacheScan::Looking looking{recordingPath(audioPath), audioPath, decoded};
     const QString& recording = looking.recording;
-    const Names cacheNames = namesOf(folder, recording, audioPath);
+    const Names cacheNames = namesOf(folder, recording, audioPath, decoded.print);
 
     QString firstFree;
     for (const QString& path : cacheNames.known) {

@@ -3,7 +3,9 @@
 // resolved), so a folder reached through a link finds the same cache. Its
 // names: "<name>.tbm", then "<name>-<8 hex>.tbm" and "<name>-<40 hex>.tbm"
 // of its path (CacheNames.h), for when recordings of one file name ("01.mp3"
-// in two folders, "song.mp3" and "song.wav") would share one.
+// in two folders, "song.mp3" and "song.wav") would share one, then
+// "<name>-<16 hex>.tbm" of its path and its music's print, for when take
+// after take was saved at one path: each take has a name of its own.
 //
 // The rules of the lookup. A cache holds work (an analysis, corrections):
 // no file holding work is overwritten, moved over or deleted except by
@@ -23,13 +25,18 @@
 // | of its music, its recording still there        | that recording's, never taken       |
 // | of its music, recording gone, its work         | copied over the own cache: nothing  |
 // |   continuing the own's (Work::continues)       |   the own holds is lost             |
+// | of its music, recording gone, its work and     | left: records that continue each    |
+// |   the own's continuing each other (a circle)   |   other prove nothing               |
 // | written before work records                    | continuing nothing, left where it   |
 // |                                                |   is (the own one gains a record)   |
-// | every own name another's                       | none: the analysis is shown, not    |
-// |                                                |   kept                              |
+// | every own name another's (a crafted folder:    | none: the analysis is shown, not    |
+// |   the music's names run out only so)           |   kept                              |
 //
 // "Its music" is AnalysisCache::musicOf. File times never decide whose
-// work wins: they only order the leftovers one is copied from.
+// work wins: they only order the leftovers one is copied from. Records are
+// trusted as written: a crafted record can claim to continue any work it
+// names, and is taken as doing so (never when its own is continued by it);
+// what it replaces stays only where the table says so.
 #pragma once
 
 #include "AnalysisCache.h"

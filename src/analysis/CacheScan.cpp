@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <tuple>
@@ -152,7 +153,8 @@ std::optional<Taken> firstReading(const std::vector<std::pair<int, const Glanced
         if (AnalysisCache::read(glanced->cachePath, taken.lists, &taken.head, looking.decoded.frames)
                 != ReadStatus::Ok
             || rankOf(taken.head, glanced->written, looking, prints) != rank
-            || (!continued.id.isEmpty() && !taken.head.work.continues(continued))
+            || (!continued.id.isEmpty()
+                && (!taken.head.work.continues(continued) || continued.continues(taken.head.work)))
             || !AnalysisCache::fits(taken.lists, taken.head, looking.decoded))
             continue;
         return taken;
@@ -160,13 +162,18 @@ std::optional<Taken> firstReading(const std::vector<std::pair<int, const Glanced
     return std::nullopt;
 }
 
-// Whether another of the glanced caches continues this one's work: then
-// this one holds nothing that one lacks.
-bool continuedByAnother(const Glanced& glanced, const std::vector<std::pair<int, const Glanced*>>& ranked)
+// The work ids the glanced caches continue: a cache whose id is among
+// them holds nothing that the one going on from it lacks. One set, so that
+// thousands of caches of one music cost their records once, not each
+// against every other.
+QSet<QByteArray> continuedIds(const std::vector<std::pair<int, const Glanced*>>& ranked)
 {
-    return std::any_of(ranked.begin(), ranked.end(), [&glanced](const auto& other) {
-        return other.second->head.work.continues(glanced.head.work);
-    });
+    QSet<QByteArray> ids;
+    for (const auto& entry : ranked) {
+        for (const QByteArray& ancestor : entry.second->head.work.ancestors)
+            ids.insert(ancestor);
+    }
+    return ids;
 }
 
 } // namespace
@@ -198,10 +205,13 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
         bool continued;
         const Glanced* glanced;
     };
+    const QSet<QByteArray> continued = continuedIds(ranked);
     std::vector<Candidate> candidates;
     candidates.reserve(ranked.size());
-    for (const auto& [rank, glanced] : ranked)
-        candidates.push_back({rank, continuedByAnother(*glanced, ranked), glanced});
+    for (const auto& [rank, glanced] : ranked) {
+        const QByteArray& id = glanced->head.work.id;
+        candidates.push_back({rank, !id.isEmpty() && continued.contains(id), glanced});
+    }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
         return std::tie(a.rank, a.continued, b.glanced->written)
             < std::tie(b.rank, b.continued, a.glanced->written);
@@ -222,9 +232,12 @@ std::optional<Taken> continuing(const QString& folder, const Looking& looking, c
         // Of its music by the print, not its own, and made from the own
         // cache's content.
         const int rank = rankOf(glanced.head, glanced.written, looking, prints);
+        // Records are trusted as written: of two that continue each other
+        // (never made by the app) neither goes on from the other, so that
+        // the own cache is not rewritten at every open.
         if (rank > 0
             && AnalysisCache::musicOf(glanced.head.recording, looking.decoded) == AnalysisCache::Music::Same
-            && glanced.head.work.continues(own))
+            && glanced.head.work.continues(own) && !own.continues(glanced.head.work))
             ranked.emplace_back(rank, &glanced);
     }
     // The most work done since; the same amount, the first name.

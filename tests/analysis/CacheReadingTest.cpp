@@ -219,7 +219,9 @@ TEST_F(CacheIdentity, NoCacheOfAnotherRecordingIsOverwritten)
               AnalysisCache::WriteStatus::Written);
     const QMap<QString, QByteArray> before = caches();
     found = CacheReading::claim(saveLocation, audioPath, inA(), lists);
-    EXPECT_TRUE(found.cachePath.isNull()) << "no name left: nothing is written";
+    EXPECT_EQ(found.cachePath,
+              AnalysisCache::musicFilePath(AnalysisCache::folder(saveLocation), audioPath, inA().print, 0))
+        << "a name of its music at its path";
     EXPECT_EQ(found.status, ReadStatus::Missing);
     EXPECT_EQ(caches(), before);
 }
@@ -616,10 +618,11 @@ TEST_F(CacheIdentity, AmongCachesOfItsMusicWhoseRecordingIsGoneOneOfTheSameNameT
     EXPECT_EQ(after.size(), before.size() + 2);
 }
 
-TEST_F(CacheIdentity, WhenEachOwnNameHoldsOtherMusicOnceAtItsPathTheAnalysisIsShownButNotKept)
+TEST_F(CacheIdentity, TakeAfterTakeSavedAtOnePathEachGetsANameOfItsOwnAndFindsItAgain)
 {
     // The backing track exported again and again under one name, in four
-    // keys: each of the first three has one of its names, the oldest too.
+    // keys: the first three take the path's names, the fourth one of its
+    // music's.
     const QString take = music("a/take.wav");
     const QString names[] = {cacheFile("take.tbm"), ownFile(take), ownFile(take, AnalysisCache::fullHashDigits)};
     for (int i = 0; i < 3; ++i) {
@@ -629,12 +632,72 @@ TEST_F(CacheIdentity, WhenEachOwnNameHoldsOtherMusicOnceAtItsPathTheAnalysisIsSh
     }
     ageCaches(3600);
     const QMap<QString, QByteArray> before = caches();
+    const QString musicName =
+        AnalysisCache::musicFilePath(AnalysisCache::folder(saveLocation), take, inE().print, 0);
+    EXPECT_EQ(open(take, 120, inE()).cachePath, musicName);
+    analysed.clear();
+    EXPECT_EQ(open(take, 120, inE()).cachePath, musicName) << "found again";
+    EXPECT_TRUE(analysed.isEmpty());
+    const QMap<QString, QByteArray> after = caches();
+    for (auto kept = before.cbegin(); kept != before.cend(); ++kept)
+        EXPECT_EQ(after.value(kept.key()), kept.value()) << "every key's work stays: " << kept.key().toStdString();
+}
+
+TEST_F(CacheIdentity, WhenEveryNameItMayHaveHoldsAnotherRecordingsCacheTheAnalysisIsShownButNotKept)
+{
+    // A crafted folder: each name, the music's too, holds a cache of
+    // another path.
+    const QString take = music("a/take.wav");
+    const QString folder = AnalysisCache::folder(saveLocation);
+    QStringList names{cacheFile("take.tbm"), ownFile(take), ownFile(take, AnalysisCache::fullHashDigits)};
+    for (int attempt = 0; attempt < AnalysisCache::musicNameAttempts; ++attempt)
+        names << AnalysisCache::musicFilePath(folder, take, inE().print, attempt);
+    for (int i = 0; i < names.size(); ++i)
+        ASSERT_EQ(AnalysisCache::write(names.at(i), music(QStringLiteral("other/%1.wav").arg(i)),
+                                       smallResult(float(110 + i)), inA()),
+                  AnalysisCache::WriteStatus::Written);
+    const QMap<QString, QByteArray> before = caches();
     for (int open = 0; open < 2; ++open) {
         const CacheReading::Found found = CacheReading::claim(saveLocation, take, inE(), lists);
         EXPECT_TRUE(found.cachePath.isNull()) << "no name left: nothing is written";
         EXPECT_EQ(found.status, ReadStatus::Missing);
     }
-    EXPECT_EQ(caches(), before) << "every key's work stays";
+    EXPECT_EQ(caches(), before) << "every file stays";
+
+    // One name free again: it is taken.
+    ASSERT_TRUE(QFile::remove(names.last()));
+    EXPECT_EQ(CacheReading::claim(saveLocation, take, inE(), lists).cachePath, names.last());
+}
+
+// Records are trusted as written: two leftovers crafted to continue each
+// other (and the own cache) may replace the own cache once, never at every
+// open.
+TEST_F(CacheIdentity, RecordsThatContinueEachOtherInACircleRewriteTheOwnCacheAtMostOnce)
+{
+    const QString song = music("a/song.mp3");
+    auto id = [](char c) { return QByteArray(AnalysisCache::workIdBytes, c); };
+    const QByteArray origin = AnalysisCache::originOf(song);
+    ASSERT_EQ(AnalysisCache::write(cacheFile("song.tbm"), song, smallResult(101), inA(), {origin, id('x'), {}}),
+              AnalysisCache::WriteStatus::Written);
+    ASSERT_EQ(AnalysisCache::write(cacheFile("one.tbm"), gone("one.mp3"), smallResult(102), inA(),
+                                   {origin, id('a'), {id('b'), id('x')}}),
+              AnalysisCache::WriteStatus::Written);
+    ASSERT_EQ(AnalysisCache::write(cacheFile("two.tbm"), gone("two.mp3"), smallResult(103), inA(),
+                                   {origin, id('b'), {id('a'), id('x')}}),
+              AnalysisCache::WriteStatus::Written);
+
+    QByteArray own;
+    for (int open = 0; open < 4; ++open) {
+        const CacheReading::Found found = CacheReading::claim(saveLocation, song, inA(), lists);
+        EXPECT_EQ(found.cachePath, cacheFile("song.tbm"));
+        EXPECT_EQ(found.status, ReadStatus::Ok);
+        const QByteArray now = caches().value("song.tbm");
+        if (open > 0) {
+            EXPECT_EQ(now, own) << "rewritten again at open " << open + 1;
+        }
+        own = now;
+    }
+    EXPECT_TRUE(caches().contains("one.tbm") && caches().contains("two.tbm"));
 }
 
 TEST_F(CacheIdentity, TheScanReadsInFullOnlyTheCacheItTakesAndTheNextWhenThatFails)

@@ -292,6 +292,44 @@ std::function<void(Desk&)> movedAndCorrected(void (*before)(Desk&), void (*after
 
 void nothing(Desk&) { }
 
+// Other music each: ten takes saved in turn at one path.
+const char* const takeChords[] = {"Fsus2", "F7", "Fmaj7", "Fsus4", "G7", "Gsus2", "Gmaj7", "Gsus4", "A7", "Asus2"};
+
+const Recording& lastTake()
+{
+    return key(9);
+}
+
+// Takes first to last saved in turn at a/take.wav, each opened, corrected
+// and opened again: each shows its own correction.
+void takesAtOnePath(Desk& d, int first, int last)
+{
+    for (int i = first; i <= last; ++i) {
+        d.put("a/take.wav");
+        d.open("a/take.wav", key(i));
+        d.correct(takeChords[i]);
+        d.open("a/take.wav", key(i));
+        EXPECT_EQ(d.shown, QStringList{takeChords[i]}) << "take " << i + 1 << "; " << d.describe();
+    }
+}
+
+// The first take kept elsewhere while four more are saved at its path,
+// opened there (and corrected) or not, and moved back.
+std::function<void(Desk&)> firstTakeBack(bool openedAway)
+{
+    return [openedAway](Desk& d) {
+        takesAtOnePath(d, 0, 0);
+        d.move("a/take.wav", "old/take.wav");
+        takesAtOnePath(d, 1, 4);
+        if (openedAway) {
+            d.open("old/take.wav", key(0));
+            d.correct("A7");
+        }
+        d.remove("a/take.wav");
+        d.move("old/take.wav", "a/take.wav");
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, CacheSequences,
     ::testing::Values(
@@ -393,7 +431,15 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "a/song.wav",
                  song,
-                 {"Fsus2"}}),
+                 {"Fsus2"}},
+        Sequence{
+            "ten_takes_at_one_path", [](Desk& d) { takesAtOnePath(d, 0, 9); }, "a/take.wav", lastTake, {"Asus2"}},
+        Sequence{"the_first_take_moved_back", firstTakeBack(false), "a/take.wav", song, {"Fsus2"}},
+        Sequence{"the_first_take_corrected_away_and_moved_back",
+                 firstTakeBack(true),
+                 "a/take.wav",
+                 song,
+                 {"Fsus2", "A7"}}),
     RowName());
 
 // --- Every road that writes a file that may exist ---------------------------
