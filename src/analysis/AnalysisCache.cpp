@@ -165,7 +165,7 @@ WriteStatus handOver(const QString& from, const QString& to, const QString& audi
     QByteArray line;
     LineContent content;
     const QByteArray plain = readLine(from, line, content) == LineStatus::Ok
-        ? handedOver(content.plain, audioPath, recording)
+        ? handedOver(content.plain, audioPath, recording, fileOf(audioPath))
         : QByteArray();
     if (plain.isEmpty()) {
         qCWarning(lcAnalysis).noquote()
@@ -195,7 +195,8 @@ WriteStatus write(const QString& cachePath, const QString& audioPath, const Anal
         return WriteStatus::Refused;
     }
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    const QString scrambled = crypt.encryptToString(plainText(audioPath, result, recording, work));
+    const QString scrambled =
+        crypt.encryptToString(plainText(audioPath, result, recording, work, fileOf(audioPath)));
     return replaceFile(cachePath, scrambled.toUtf8()) ? WriteStatus::Written : WriteStatus::Failed;
 }
 

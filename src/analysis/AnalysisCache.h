@@ -24,7 +24,8 @@ enum class WriteStatus {
 
 // Writes the cache of a recording (saveTBM) with the record of its work
 // as given (Work::next() of the cache it rewrites, or of none for a fresh
-// analysis; its origin empty for one that starts at audioPath). Any
+// analysis; its origin empty for one that starts at audioPath) and the
+// file now at audioPath (fileOf). Any
 // thread: writers are serialised, and the file is replaced whole or not
 // at all, by a new file in the folder renamed over the name: whatever the
 // name was (a link included) is replaced, never what a link points to.
@@ -68,8 +69,8 @@ bool glance(QIODevice& file, Head& head, qint64* restoredBytes = nullptr);
 // Hands a cache over to a recording that now lies at another path: the
 // file at to gets from's content with audioPath as its stored path, its
 // work record kept (CacheText.h), the model byte for byte as it was (corrections kept), the
-// records of recording when it is known, else from's byte for byte, and
-// is replaced whole or not at all. moveTo then removes from when it is another file;
+// records of recording when it is known, else from's byte for byte, the
+// file now at audioPath, and is replaced whole or not at all. moveTo then removes from when it is another file;
 // copyTo leaves it (its recording may only be out of reach, on a drive not
 // mounted). Failed (reported on stderr) when from holds no cache or to
 // cannot be written: from then stays as it was. GUI thread.

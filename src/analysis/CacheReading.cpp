@@ -78,11 +78,13 @@ struct Settled
 // A usable cache of the recording found at cachePath, with this head: one
 // at another name than the recording's own moves to the first free own
 // name, and one that stores another path, no print while the recording's
-// is known, or no work record, is rewritten with them: the same model,
-// the same work.
-Settled settle(const QString& cachePath, const AnalysisCache::Head& head, const QString& recording,
-               const QStringList& own, const QString& firstFree, const Recording& decoded)
+// is known, no work record or no record of the file now at its path, is
+// rewritten with them: the same model, the same work.
+Settled settle(const QString& cachePath, const AnalysisCache::Head& head, const CacheScan::Looking& looking,
+               const QStringList& own, const QString& firstFree)
 {
+    const QString& recording = looking.recording;
+    const Recording& decoded = looking.decoded;
     const QString& owner = head.audioPath;
     const QString target = own.contains(cachePath) || firstFree.isNull() ? cachePath : firstFree;
     const bool cached = !recording.contains(QLatin1String(".cda"));
@@ -91,7 +93,8 @@ Settled settle(const QString& cachePath, const AnalysisCache::Head& head, const 
     const bool gainsPrint =
         cached && decoded.known() && !decoded.print.isEmpty() && head.recording.print.isEmpty();
     const bool gainsWork = cached && head.work.id.isEmpty();
-    if (target == cachePath && names(owner, recording) && !gainsPrint && !gainsWork)
+    const bool gainsFile = cached && looking.file != 0 && head.file != looking.file;
+    if (target == cachePath && names(owner, recording) && !gainsPrint && !gainsWork && !gainsFile)
         return {cachePath, head.work};
     if (AnalysisCache::moveTo(cachePath, target, recording, gainsPrint ? decoded : Recording())
         != AnalysisCache::WriteStatus::Written)
@@ -126,7 +129,7 @@ Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCac
               const QStringList& own, const QString& firstFree, const CacheScan::Looking& looking,
               AnalysisCache::Lists& lists)
 {
-    const Settled settled = settle(cachePath, head, looking.recording, own, firstFree, looking.decoded);
+    const Settled settled = settle(cachePath, head, looking, own, firstFree);
     if (looking.decoded.known() && !looking.recording.contains(QLatin1String(".cda"))) {
         std::optional<CacheScan::Taken> later = CacheScan::continuing(folder, looking, settled.work);
         if (later && later->lists != lists
@@ -149,7 +152,8 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
             AnalysisCache::Lists& lists)
 {
     const QString folder = AnalysisCache::folder(saveLocation);
-    const CacheScan::Looking looking{recordingPath(audioPath), audioPath, decoded};
+    const QString canonical = recordingPath(audioPath);
+    const CacheScan::Looking looking{canonical, audioPath, decoded, AnalysisCache::fileOf(canonical)};
     const QString& recording = looking.recording;
     const Names cacheNames = namesOf(folder, recording, audioPath, decoded.print);
 
@@ -168,6 +172,14 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
         if (AnalysisCache::musicOf(head.recording, decoded) == AnalysisCache::Music::Other) {
             qCInfo(lcAnalysis).noquote()
                 << QStringLiteral("Analysis cache %1 holds other music than %2 now; it stays for it.")
+                       .arg(path, recording);
+            continue;
+        }
+        // Written for another file once at this path (this one renamed over
+        // it): the folder's scan weighs it against this file's own.
+        if (head.file != 0 && looking.file != 0 && head.file != looking.file) {
+            qCInfo(lcAnalysis).noquote()
+                << QStringLiteral("Analysis cache %1 was written for another file once at %2; it stays for it.")
                        .arg(path, recording);
             continue;
         }
@@ -201,8 +213,7 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
         if (taken) {
             lists = std::move(taken->lists);
             if (taken->ownRecording) {
-                const Settled settled =
-                    settle(taken->cachePath, taken->head, recording, cacheNames.own, firstFree, decoded);
+                const Settled settled = settle(taken->cachePath, taken->head, looking, cacheNames.own, firstFree);
                 return {settled.cachePath, ReadStatus::Ok, recording, settled.work};
             }
             // With no free name, shown but not kept.

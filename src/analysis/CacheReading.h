@@ -13,30 +13,40 @@
 //
 // | A cache file ...                               | ... is                              |
 // |------------------------------------------------|-------------------------------------|
-// | at an own name: this path, its music           | taken, and its work continued       |
+// | at an own name: this path, its music, written  | taken, and its work continued (one  |
+// |   for the file now there (or recording none)   |   recording none gains its record)  |
 // | at an own name: this path, other music or      | left for that music (the file was   |
 // |   another length                               |   replaced at its path)             |
+// | at an own name: this path, its music, written  | left for that file; the scan below  |
+// |   for another file (one renamed over it)       |   weighs it after this file's own   |
 // | at an own name: another recording's            | left, never a free name (whose it   |
 // |                                                |   is, its glance says, bounded by   |
 // |                                                |   its own stored length)            |
 // | at an own name: no cache (missing, damaged)    | a free name, written into           |
-// | of its music, its recording gone (moved,       | copied to a free own name; the      |
-// |   renamed, not mounted)                        |   original stays for its return     |
-// | of its music, its recording still there        | that recording's, never taken       |
+// | of its music, its recording gone (nothing, or  | copied to a free own name; the      |
+// |   another file or other music at its path:     |   original stays for its return;    |
+// |   moved, renamed, not mounted)                 |   one written for this very file    |
+// |                                                |   first (CacheScan::belonging)      |
+// | of its music, its recording still there, or    | that recording's, never taken       |
+// |   its work continued by a cache of one still   |                                     |
+// |   there (left behind by a move and back)       |                                     |
 // | of its music, recording gone, its work         | copied over the own cache: nothing  |
 // |   continuing the own's (Work::continues)       |   the own holds is lost             |
 // | of its music, recording gone, its work and     | left: records that continue each    |
 // |   the own's continuing each other (a circle)   |   other prove nothing               |
-// | written before work records                    | continuing nothing, left where it   |
-// |                                                |   is (the own one gains a record)   |
+// | written before work records                    | continuing nothing until handed     |
+// |                                                |   over: then the id of its origin   |
+// |                                                |   and model, the same in each copy  |
 // | every own name another's (a crafted folder:    | none: the analysis is shown, not    |
 // |   the music's names run out only so)           |   kept                              |
 //
-// "Its music" is AnalysisCache::musicOf. File times never decide whose
-// work wins: they only order the leftovers one is copied from. Records are
-// trusted as written: a crafted record can claim to continue any work it
-// names, and is taken as doing so (never when its own is continued by it);
-// what it replaces stays only where the table says so.
+// "Its music" is AnalysisCache::musicOf; "its file" the file record
+// (AnalysisCache::fileOf), which a rename or move keeps and a copy does
+// not. File times never decide whose work wins: they only order the
+// leftovers one is copied from. Records are trusted as written: a crafted
+// record can claim to continue any work it names, and is taken as doing so
+// (never when its own is continued by it); what it replaces stays only
+// where the table says so.
 #pragma once
 
 #include "AnalysisCache.h"

@@ -103,15 +103,23 @@ private:
     QHash<QString, std::vector<Stored>> prints_;
 };
 
-// Whether the recording a cache stores is gone: nothing is at its path, or
-// a newer cache of that path holds other music. False for a relative or
-// empty path, which no recording has.
+// Whether the file at a cache's stored path is another than the one it
+// was written for (a cache written before file records: never).
+bool fileReplaced(const Head& head)
+{
+    return head.file != 0 && AnalysisCache::fileOf(head.audioPath) != head.file;
+}
+
+// Whether the recording a cache stores is gone: nothing is at its path, the
+// file there is another, or a newer cache of that path holds other music.
+// False for a relative or empty path, which no recording has.
 bool gone(const Head& head, qint64 written, const PathPrints& prints)
 {
     const QFileInfo stored(head.audioPath);
     if (head.audioPath.isEmpty() || stored.isRelative())
         return false;
-    return !stored.exists() || prints.replacedSince(head.audioPath, head.recording.print, written);
+    return !stored.exists() || fileReplaced(head)
+        || prints.replacedSince(head.audioPath, head.recording.print, written);
 }
 
 bool hasFileName(const Looking& looking, const QString& path)
@@ -120,24 +128,52 @@ bool hasFileName(const Looking& looking, const QString& path)
     return name == QFileInfo(looking.recording).fileName() || name == QFileInfo(looking.audioPath).fileName();
 }
 
+// Whether a cache was written for this very file.
+bool thisFile(const Head& head, const Looking& looking)
+{
+    return head.file != 0 && head.file == looking.file;
+}
+
 // How a cache of the folder may belong to the recording: 0 it stores a
-// path resolving to it, 1 its recording is gone and had its file name, 2
-// its recording is gone; -1 not at all.
+// path resolving to it and was written for the file there; its recording
+// is gone and 1 it was written for this file (renamed or moved), 2 it
+// stores this path, 3 it had its file name, 4 any; -1 not at all.
 int rankOf(const Head& head, qint64 written, const Looking& looking, const PathPrints& prints)
 {
     // Its length and rate known, and this one's.
     const AnalysisCache::Music music = AnalysisCache::musicOf(head.recording, looking.decoded);
     if (music == AnalysisCache::Music::Other || !head.recording.known())
         return -1;
-    if (names(head.audioPath, looking.recording))
+    const bool thisPath = names(head.audioPath, looking.recording);
+    if (thisPath && (head.file == 0 || looking.file == 0 || thisFile(head, looking)))
         return 0;
-    if (!gone(head, written, prints))
+    if (!thisPath && !gone(head, written, prints))
         return -1;
     // Written before prints, only for a recording of this file name.
     const bool sameName = hasFileName(looking, head.audioPath);
     if (music != AnalysisCache::Music::Same && !(head.recording.print.isEmpty() && sameName))
         return -1;
-    return sameName ? 1 : 2;
+    if (thisFile(head, looking))
+        return 1;
+    return thisPath ? 2 : sameName ? 3 : 4;
+}
+
+// The work ids that caches of the music whose recordings are still there
+// continue: a leftover among them was left behind by a recording that went
+// on from it (moved away and back), and stays its.
+QSet<QByteArray> idsOfPresent(const std::vector<Glanced>& all, const Looking& looking, const PathPrints& prints)
+{
+    QSet<QByteArray> ids;
+    for (const Glanced& glanced : all) {
+        const Head& head = glanced.head;
+        if (head.work.ancestors.isEmpty()
+            || AnalysisCache::musicOf(head.recording, looking.decoded) != AnalysisCache::Music::Same
+            || QFileInfo(head.audioPath).isRelative() || gone(head, glanced.written, prints))
+            continue;
+        for (const QByteArray& ancestor : head.work.ancestors)
+            ids.insert(ancestor);
+    }
+    return ids;
 }
 
 // The first of the glanced caches, in order, that reads as a usable cache
@@ -190,10 +226,11 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
 {
     const std::vector<Glanced> all = glanceAll(folder);
     const PathPrints prints(all);
+    const QSet<QByteArray> present = idsOfPresent(all, looking, prints);
     std::vector<std::pair<int, const Glanced*>> ranked;
     for (const Glanced& glanced : all) {
         const int rank = rankOf(glanced.head, glanced.written, looking, prints);
-        if (rank >= 0)
+        if (rank == 0 || (rank > 0 && !present.contains(glanced.head.work.id)))
             ranked.emplace_back(rank, &glanced);
     }
     // A leftover whose work another one continues holds nothing more: the

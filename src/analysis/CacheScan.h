@@ -28,25 +28,32 @@ struct Taken
     bool ownRecording = false;
 };
 
-// The recording (its canonical path, the path as given and its decoding)
-// a scan looks for.
+// The recording (its canonical path, the path as given, its decoding and
+// the file at its path, AnalysisCache::fileOf) a scan looks for.
 struct Looking
 {
     QString recording;
     QString audioPath;
     AnalysisCache::Recording decoded;
+    quint64 file = 0;
 };
 
 // The folder's cache that belongs to the recording, read and fitting it:
-// one of its length and rate that stores a path resolving to it and holds
-// no other music; else one of its music whose recording is gone (its
-// print matches, or, written before prints, its recording had this file
-// name and its length), of the same file name first, then one whose work
-// no other such cache continues, then the newest. A recording is gone
-// when nothing is at its path, or when a newer cache of that path holds
-// other music (the file there was replaced; this one was moved). A cache
-// whose recording still exists stays that recording's, even when it is a
-// copy of this one. The choice only decides what is copied to a free name.
+// one of its length and rate that stores a path resolving to it, holds no
+// other music and was written for the file now there (or recorded none);
+// else one of its music whose recording is gone (its print matches, or,
+// written before prints, its recording had this file name and its
+// length): written for this very file (renamed or moved since), then one
+// of this path written for a file no longer there, then one of the same
+// file name, then any; among each, one whose work no other such cache
+// continues, then the newest. A recording is gone when nothing is at its
+// path, the file there is not the one the cache was written for, or a
+// newer cache of that path holds other music (the file there was
+// replaced; this one was moved). A cache whose recording is still there
+// stays that recording's, even when it is a copy of this one, and so does
+// one whose work a cache of a recording still there continues (left behind
+// by a move and back). The choice only decides what is copied to a free
+// name.
 std::optional<Taken> belonging(const QString& folder, const Looking& looking);
 
 // The cache of the recording's music (its length, rate and print) whose

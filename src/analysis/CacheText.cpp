@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <limits>
 
+#include <sys/stat.h>
+
 namespace AnalysisCache {
 
 namespace {
@@ -26,6 +28,7 @@ const QByteArray originStartText = QByteArrayLiteral("\rorigin ");
 constexpr int originBytes = 20; // a SHA-1
 const int originRecordBytes = originStartText.size() + 2 * originBytes;
 const QByteArray workStartText = QByteArrayLiteral("\rwork ");
+const QByteArray fileStartText = QByteArrayLiteral("\rfile ");
 constexpr int labelCount = 4;
 // Where the head ends in the first bytes of a text, unless the path itself
 // holds it.
@@ -151,6 +154,17 @@ StoredHead headOf(const QByteArray& plainLine, int labelStart)
     QByteArray fileName = plainLine.left(labelStart);
     if (fileName.endsWith('\r'))
         fileName.chop(1);
+    // The file record stands last.
+    const int fileStart = fileName.lastIndexOf(fileStartText);
+    if (fileStart >= 0) {
+        const QByteArray number = fileName.mid(fileStart + fileStartText.size());
+        bool ok = false;
+        const quint64 file = number.toULongLong(&ok);
+        if (ok && file > 0 && number.size() <= 20 && number == QByteArray::number(file)) {
+            stored.head.file = file;
+            fileName.truncate(fileStart);
+        }
+    }
     int recordsStart = fileName.size();
     const int sizeStart = fileName.lastIndexOf(sizeStartText);
     Recording& recording = stored.head.recording;
@@ -190,6 +204,12 @@ QByteArray recordsText(const Recording& recording)
         records += printStartText + recording.print.toHex().toUpper();
     return records + sizeStartText + QByteArray::number(recording.frames) + ' ' + rateLabel + ' '
         + QByteArray::number(recording.sampleRateHz);
+}
+
+// The file record, "\r" first; none for 0.
+QByteArray fileText(quint64 file)
+{
+    return file == 0 ? QByteArray() : fileStartText + QByteArray::number(file);
 }
 
 // The work record, when the work has an id, and the origin record.
@@ -258,13 +278,23 @@ int Work::rewritesSince(const Work& other) const
     return other.id.isEmpty() ? 0 : int(ancestors.indexOf(other.id)) + 1;
 }
 
+quint64 fileOf(const QString& audioPath)
+{
+    struct stat info
+    {
+    };
+    if (audioPath.isEmpty() || ::stat(QFile::encodeName(audioPath).constData(), &info) != 0)
+        return 0;
+    return quint64(info.st_ino);
+}
+
 Recording recordingOf(const float* left, const float* right, qint64 frames, bool stereo, int sampleRateHz)
 {
     return {frames, sampleRateHz, AudioFingerprint::of(left, right, frames, stereo)};
 }
 
 QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording,
-                     const Work& work)
+                     const Work& work, quint64 file)
 {
     const QLatin1Char space(' ');
     QString text = QStringLiteral("\rbeats: ");
@@ -284,7 +314,7 @@ QByteArray plainText(const QString& audioPath, const AnalysisResult& result, con
     Work written = work;
     if (written.origin.size() != originBytes)
         written.origin = originOf(audioPath);
-    return headText(audioPath, workText(written) + recordsText(recording)) + text.toUtf8();
+    return headText(audioPath, workText(written) + recordsText(recording) + fileText(file)) + text.toUtf8();
 }
 
 Parsed parse(const QByteArray& plainLine, Lists& lists, Head& head, qint64 recordingFrames)
@@ -380,7 +410,7 @@ bool headOfStart(const QByteArray& plainStart, bool wholeText, Head& head)
     return true;
 }
 
-QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording)
+QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording, quint64 file)
 {
     int beatsColon = 0;
     const int labelStart = headEnd(plain, beatsColon);
@@ -388,13 +418,15 @@ QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const R
         return QByteArray();
     const StoredHead stored = headOf(plain, labelStart);
     // The same work: its record stays, its origin made explicit. One
-    // written before records gets an id of its own, which no other file
-    // holds, so that work going on from here can prove it.
+    // written before records gets the id of its origin and model, so that
+    // work going on from here can prove it, and so does every copy of it
+    // (the original renamed there and back); a copy analysed afresh has
+    // an origin of its own.
     Work work = stored.head.work;
     if (work.id.isEmpty())
-        work = work.next();
+        work.id = sha1(work.origin + plain.mid(labelStart)).left(workIdBytes);
     const QByteArray records = recording.known() ? recordsText(recording) : stored.records;
-    return headText(audioPath, workText(work) + records) + '\r' + plain.mid(labelStart);
+    return headText(audioPath, workText(work) + records + fileText(file)) + '\r' + plain.mid(labelStart);
 }
 
 } // namespace AnalysisCache

@@ -13,8 +13,11 @@
 // print (AudioFingerprint) in upper-case hex; "frames " n " rate " hz, the
 // decoded length and sample rate, so a recording replaced at the same path
 // is told from the one analysed, and a cache goes over only to the same
-// music. Caches written before them have none, the size only, the print
-// and size, or all but the work. They hold no colon and no "b": readers that skip
+// music; last "file " and the number (inode) of the file at the path when
+// it was written, so that a file renamed over another is told from the one
+// that was there, and a cache follows the very file it was written for.
+// Caches written before them have none, the size only, the print and
+// size, all but the work, or all but the file. They hold no colon and no "b": readers that skip
 // everything before the beats label skip them too. The path and its
 // records are the head. Stored scrambled (SimpleCrypt) as one base64
 // line; a file may also hold the plain text itself (a line holding a
@@ -94,7 +97,15 @@ struct Head
     QString audioPath;
     Recording recording;
     Work work;
+    // The file at its path when it was written (fileOf); 0 when not
+    // recorded.
+    quint64 file = 0;
 };
+
+// The number of the file at audioPath (its inode, links followed), which
+// a rename or move keeps and a copy or a new file at the path does not; 0
+// when nothing is there.
+quint64 fileOf(const QString& audioPath);
 
 // The origin of an analysis made for the recording at audioPath.
 QByteArray originOf(const QString& audioPath);
@@ -131,9 +142,9 @@ qint64 boundingFrames(const Recording& stored, qint64 recordingFrames);
 // The plain text of a result, before scrambling: the work record when it
 // has an id, the origin (a fresh analysis's, originOf(audioPath), when
 // empty), the length and rate records only when they are known, the
-// print's only beside them.
+// print's only beside them, the file's when it is not 0.
 QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording = {},
-                     const Work& work = {});
+                     const Work& work = {}, quint64 file = 0);
 
 // Splits one plain line into the model's lists and the head. NoCache when
 // the line is none: the four labels "beats:", "chordVec1:",
@@ -170,9 +181,12 @@ bool headOfStart(const QByteArray& plainStart, bool wholeText, Head& head);
 
 // The plain text of a cache handed over to another recording: audioPath as
 // its stored path, its work record and origin kept (one written before
-// work records gains a fresh id, which nothing else holds), the model
+// work records gains the id of its origin and model: every copy of it the
+// same), the model
 // byte for byte as it was, the records of recording when it is known, else
-// the text's own byte for byte. Empty when the text is no cache.
-QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording);
+// the text's own byte for byte, and the file record of file (none for 0).
+// Empty when the text is no cache.
+QByteArray handedOver(const QByteArray& plain, const QString& audioPath, const Recording& recording,
+                      quint64 file = 0);
 
 } // namespace AnalysisCache

@@ -150,6 +150,35 @@ TEST(AnalysisCacheText, TheOriginPrintAndSizeFollowItsPath)
     EXPECT_EQ(text.mid(head.size()), other.mid(other.indexOf("beats")));
 }
 
+TEST(AnalysisCacheText, TheFileRecordStandsLastAndReadsBackBesideThePathAndRecords)
+{
+    const AnalysisCache::Work work{AnalysisCache::originOf(QStringLiteral("/Music/song.mp3")),
+                                   QByteArray(AnalysisCache::workIdBytes, '\x11'),
+                                   {QByteArray(AnalysisCache::workIdBytes, '\x22')}};
+    const QByteArray text = AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult(),
+                                                     {132300, 44100, printInA()}, work, 1234567);
+    EXPECT_TRUE(text.contains("\rframes 132300 rate 44100\rfile 1234567\rbeats: ")) << text.constData();
+    const QByteArray head = text.left(text.indexOf("beats"));
+    EXPECT_EQ(head.count(':'), 1);
+    EXPECT_EQ(text.indexOf('b'), head.size());
+    AnalysisCache::Lists lists;
+    AnalysisCache::Head read;
+    ASSERT_EQ(AnalysisCache::parse(text, lists, read), AnalysisCache::Parsed::Cache);
+    EXPECT_EQ(read.audioPath, QStringLiteral("/Music/song.mp3"));
+    EXPECT_EQ(read.file, 1234567u);
+    EXPECT_EQ(read.recording.frames, 132300);
+    EXPECT_EQ(read.recording.print, printInA());
+    EXPECT_EQ(read.work.id, work.id);
+    EXPECT_EQ(read.work.ancestors, work.ancestors);
+    // Without it, none.
+    ASSERT_EQ(AnalysisCache::parse(AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), exampleResult(),
+                                                            {132300, 44100, printInA()}, work),
+                                   lists, read),
+              AnalysisCache::Parsed::Cache);
+    EXPECT_EQ(read.file, 0u);
+    EXPECT_EQ(read.audioPath, QStringLiteral("/Music/song.mp3"));
+}
+
 TEST(AnalysisCacheFileName, ASecondRecordingOfTheSameNameGetsItsPathsHash)
 {
     const QString folder = QStringLiteral("/data/metadata");

@@ -263,7 +263,7 @@ class OldCachesOfItsOwn : public CacheIdentity, public ::testing::WithParamInter
 {
 };
 
-TEST_P(OldCachesOfItsOwn, AreReadAndGainThePrintAndAWorkRecord)
+TEST_P(OldCachesOfItsOwn, AreReadAndGainThePrintAWorkRecordAndTheirFile)
 {
     const QString path = music("a/song.mp3");
     const AnalysisResult corrected = smallResult(101, "Bb7");
@@ -279,9 +279,12 @@ TEST_P(OldCachesOfItsOwn, AreReadAndGainThePrintAndAWorkRecord)
     ASSERT_TRUE(AnalysisCache::glance(cacheFile("song.tbm"), head));
     EXPECT_EQ(head.work.id.size(), AnalysisCache::workIdBytes);
     EXPECT_TRUE(head.work.ancestors.isEmpty());
+    // And the record of its file.
+    EXPECT_NE(head.file, 0u);
+    EXPECT_EQ(head.file, AnalysisCache::fileOf(path));
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
     EXPECT_EQ(crypt.decryptToByteArray(QByteArray::fromBase64(readAll(cacheFile("song.tbm")))),
-              AnalysisCache::plainText(path, corrected, inA(), head.work));
+              AnalysisCache::plainText(path, corrected, inA(), head.work, head.file));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, OldCachesOfItsOwn,

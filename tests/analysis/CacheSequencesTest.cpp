@@ -330,6 +330,65 @@ std::function<void(Desk&)> firstTakeBack(bool openedAway)
     };
 }
 
+// Two copies of a.wav, x corrected to Fmaj7 and y to Fsus4, x deleted.
+void twoDivergedCopies(Desk& d)
+{
+    d.open("a.wav", song());
+    d.copy("a.wav", "x.wav");
+    d.copy("a.wav", "y.wav");
+    d.open("x.wav", song());
+    d.correct("Fmaj7");
+    d.open("y.wav", song());
+    d.correct("Fsus4");
+    d.remove("x.wav");
+}
+
+// take.wav corrected, renamed song-final.wav, a new take recorded as
+// take.wav and opened first (and corrected) or not.
+std::function<void(Desk&)> recordRenameRecord(bool newTakeFirst)
+{
+    return [newTakeFirst](Desk& d) {
+        corrected(d, "take.wav");
+        d.move("take.wav", "song-final.wav");
+        d.put("take.wav");
+        if (newTakeFirst) {
+            d.open("take.wav", key(2));
+            d.correct("F7");
+            d.open("take.wav", key(2));
+            EXPECT_EQ(d.shown, QStringList{"F7"}) << d.describe();
+        }
+    };
+}
+
+// a/song.wav corrected, renamed "a/take 1.wav" and corrected, renamed
+// "a/take 9.wav" and corrected: two caches continue its work.
+void correctedUnderTwoNames(Desk& d)
+{
+    corrected(d, "a/song.wav");
+    d.move("a/song.wav", "a/take 1.wav");
+    d.open("a/take 1.wav", song());
+    d.correct("F7");
+    d.move("a/take 1.wav", "a/take 9.wav");
+    d.open("a/take 9.wav", song());
+    d.correct("Fmaj7");
+}
+
+// A cache as the previous release wrote it (a print and an origin, no
+// work record) holding a correction.
+void correctedByThePreviousRelease(Desk& d, const QString& relative)
+{
+    d.put(relative);
+    AnalysisResult result = analysisOf(song());
+    result.chordVec[1] = QStringLiteral("Fsus2");
+    const QString path = QFileInfo(d.path(relative)).canonicalFilePath();
+    const AnalysisCache::Work noRecord{AnalysisCache::originOf(path), {}, {}};
+    QFile file(AnalysisCache::filePath(d.caches(), path));
+    ASSERT_TRUE(QDir().mkpath(d.caches()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cache_test::scrambled(AnalysisCache::plainText(path, result, song(), noRecord)));
+    d.corrections.push_back({QStringLiteral("Fsus2"), 1});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, CacheSequences,
     ::testing::Values(
@@ -439,7 +498,85 @@ INSTANTIATE_TEST_SUITE_P(
                  firstTakeBack(true),
                  "a/take.wav",
                  song,
-                 {"Fsus2", "A7"}}),
+                 {"Fsus2", "A7"}},
+        Sequence{"copy_renamed_over_the_deleted_original",
+                 [](Desk& d) {
+                     d.open("a.wav", song());
+                     d.copy("a.wav", "c.wav");
+                     d.open("c.wav", song());
+                     d.correct("F7");
+                     d.remove("a.wav");
+                     d.move("c.wav", "a.wav");
+                 },
+                 "a.wav",
+                 song,
+                 {"F7"}},
+        Sequence{"two_diverged_copies_renamed_in_turn",
+                 [](Desk& d) {
+                     twoDivergedCopies(d);
+                     d.move("y.wav", "z.wav");
+                     d.move("z.wav", "x.wav");
+                 },
+                 "x.wav",
+                 song,
+                 {"Fsus4"}},
+        Sequence{"the_never_corrected_original_renamed",
+                 [](Desk& d) {
+                     twoDivergedCopies(d);
+                     d.move("a.wav", "w.wav");
+                 },
+                 "w.wav",
+                 song,
+                 {}},
+        // The home cache continues what the move left behind.
+        Sequence{"moved_away_and_back_corrected_at_home_then_a_copy_opened",
+                 [](Desk& d) {
+                     correctedThereAndBack("b/song.wav")(d);
+                     d.open("a/song.wav", song());
+                     d.correct("Fsus4");
+                     d.copy("a/song.wav", "c/copy.wav");
+                 },
+                 "c/copy.wav",
+                 song,
+                 {}},
+        Sequence{"record_rename_record_the_renamed_take_opened_first",
+                 recordRenameRecord(false),
+                 "song-final.wav",
+                 song,
+                 {"Fsus2"}},
+        Sequence{"record_rename_record_the_new_take_opened_first",
+                 recordRenameRecord(true),
+                 "song-final.wav",
+                 song,
+                 {"Fsus2"}},
+        // The one with less work first by name.
+        Sequence{"two_continuations_of_the_same_work",
+                 [](Desk& d) {
+                     correctedUnderTwoNames(d);
+                     d.move("a/take 9.wav", "a/song.wav");
+                 },
+                 "a/song.wav",
+                 song,
+                 {"Fsus2", "F7", "Fmaj7"}},
+        Sequence{"two_leftovers_of_the_same_work",
+                 [](Desk& d) {
+                     correctedUnderTwoNames(d);
+                     d.move("a/take 9.wav", "b/new.wav");
+                 },
+                 "b/new.wav",
+                 song,
+                 {"Fsus2", "F7", "Fmaj7"}},
+        Sequence{"previous_release_cache_renamed_corrected_and_back",
+                 [](Desk& d) {
+                     correctedByThePreviousRelease(d, "a/song.wav");
+                     d.move("a/song.wav", "b/song.wav");
+                     d.open("b/song.wav", song());
+                     d.correct("F7");
+                     d.move("b/song.wav", "a/song.wav");
+                 },
+                 "a/song.wav",
+                 song,
+                 {"Fsus2", "F7"}}),
     RowName());
 
 // --- Every road that writes a file that may exist ---------------------------

@@ -132,6 +132,9 @@ bool cacheSeeds()
         {QByteArray(AnalysisCache::workIdBytes, '\x22'), QByteArray(AnalysisCache::workIdBytes, '\x33')}};
     const QByteArray worked =
         AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), result(6), {132300, 44100, print}, work);
+    // And the record of the file it was written for.
+    const QByteArray filed = AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), result(6),
+                                                      {132300, 44100, print}, work, 1234567);
     return put("analysis_cache", "plain.tbm", plain) && put("analysis_cache", "scrambled.tbm", scrambled(plain))
         && put("analysis_cache", "compressed.tbm", scrambled(longPlain))
         && put("analysis_cache", "nul.tbm", QByteArray(plain).insert(20, '\0'))
@@ -144,6 +147,7 @@ bool cacheSeeds()
         && put("analysis_cache", "before-origins.tbm", scrambled(unlined))
         && put("analysis_cache", "worked.tbm", scrambled(worked))
         && put("analysis_cache", "worked-plain.tbm", worked)
+        && put("analysis_cache", "filed.tbm", scrambled(filed))
         && put("analysis_cache", "scrambled-before-plain.tbm", scrambled(printed) + sized)
         && put("analysis_cache", "empty.tbm", {});
 }
