@@ -120,6 +120,18 @@ bool copyOver(const CacheScan::Taken& taken, const QString& to, const QString& r
     return true;
 }
 
+// The first of the own names that holds no cache and may be written, but
+// `taken`; null when there is none.
+QString freeName(const QStringList& own, const QString& taken)
+{
+    for (const QString& path : own) {
+        AnalysisCache::Head head;
+        if (path != taken && !AnalysisCache::glance(path, head) && AnalysisCache::isFileOrFree(path))
+            return path;
+    }
+    return QString();
+}
+
 // The recording's own cache, found usable at cachePath, settled; a cache
 // of its music whose recording is gone and whose work continues the own's
 // (the recording renamed or moved, corrected there, and back) is copied
@@ -136,6 +148,18 @@ Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCac
             && copyOver(*later, settled.cachePath, looking.recording, looking.decoded)) {
             lists = std::move(later->lists);
             return {settled.cachePath, ReadStatus::Ok, looking.recording, later->head.work};
+        }
+        // This very file rewritten elsewhere beyond what its record holds:
+        // taken, the own kept beside it at a free name.
+        std::optional<CacheScan::Taken> beyond =
+            later ? std::nullopt : CacheScan::beyondRecord(folder, looking, settled.work);
+        const QString aside = beyond && beyond->lists != lists ? freeName(own, settled.cachePath) : QString();
+        if (!aside.isNull()
+            && AnalysisCache::copyTo(settled.cachePath, aside, looking.recording)
+                == AnalysisCache::WriteStatus::Written
+            && copyOver(*beyond, settled.cachePath, looking.recording, looking.decoded)) {
+            lists = std::move(beyond->lists);
+            return {settled.cachePath, ReadStatus::Ok, looking.recording, beyond->head.work};
         }
     }
     return {settled.cachePath, ReadStatus::Ok, looking.recording, settled.work};

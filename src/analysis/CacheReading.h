@@ -32,6 +32,10 @@
 // |   there (left behind by a move and back)       |                                     |
 // | of its music, recording gone, its work         | copied over the own cache: nothing  |
 // |   continuing the own's (Work::continues)       |   the own holds is lost             |
+// | of this very file, recording gone, of the      | copied over the own cache, the own  |
+// |   own's origin, neither continuing the other   |   kept beside it at a free own name |
+// |   while its record is full (more rewriting     |   (none free: left)                 |
+// |   opens elsewhere than a record holds)         |                                     |
 // | of its music, recording gone, its work and     | left: records that continue each    |
 // |   the own's continuing each other (a circle)   |   other prove nothing               |
 // | written before work records                    | continuing nothing until handed     |

@@ -286,4 +286,24 @@ std::optional<Taken> continuing(const QString& folder, const Looking& looking, c
     return firstReading(ranked, looking, prints, own);
 }
 
+std::optional<Taken> beyondRecord(const QString& folder, const Looking& looking, const AnalysisCache::Work& own)
+{
+    if (looking.decoded.print.isEmpty() || own.id.isEmpty() || looking.file == 0)
+        return std::nullopt;
+    const std::vector<Glanced> all = glanceAll(folder);
+    const PathPrints prints(all);
+    std::vector<std::pair<int, const Glanced*>> ranked;
+    for (const Glanced& glanced : all) {
+        const AnalysisCache::Work& work = glanced.head.work;
+        if (rankOf(glanced.head, glanced.written, looking, prints) == 1
+            && AnalysisCache::musicOf(glanced.head.recording, looking.decoded) == AnalysisCache::Music::Same
+            && work.ancestors.size() == AnalysisCache::maxAncestors && work.origin == own.origin
+            && work.id != own.id && !work.continues(own) && !own.continues(work))
+            ranked.emplace_back(1, &glanced);
+    }
+    if (ranked.size() != 1)
+        return std::nullopt;
+    return firstReading(ranked, looking, prints);
+}
+
 } // namespace CacheScan

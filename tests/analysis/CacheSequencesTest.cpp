@@ -389,6 +389,21 @@ void correctedByThePreviousRelease(Desk& d, const QString& relative)
     d.corrections.push_back({QStringLiteral("Fsus2"), 1});
 }
 
+// Opened and corrected again and again under another name, then back.
+void rewrittenThereAndBack(Desk& d, int opens)
+{
+    corrected(d, "a/song.wav");
+    d.move("a/song.wav", "a/take 2.wav");
+    for (int i = 0; i < opens; ++i) {
+        d.open("a/take 2.wav", song());
+        // Rewritten in each open, the chord set back and forth.
+        d.thread.metaData->chordVec[10] = i % 2 == 0 ? QStringLiteral("G") : QStringLiteral("C");
+        d.thread.saveTBM();
+    }
+    d.correct("F7");
+    d.move("a/take 2.wav", "a/song.wav");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, CacheSequences,
     ::testing::Values(
@@ -574,6 +589,12 @@ INSTANTIATE_TEST_SUITE_P(
                      d.correct("F7");
                      d.move("b/song.wav", "a/song.wav");
                  },
+                 "a/song.wav",
+                 song,
+                 {"Fsus2", "F7"}},
+        // Each open rewrites it once: more than a record holds.
+        Sequence{"rewritten_in_40_opens_under_another_name_and_back",
+                 [](Desk& d) { rewrittenThereAndBack(d, 40); },
                  "a/song.wav",
                  song,
                  {"Fsus2", "F7"}}),
