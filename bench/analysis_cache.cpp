@@ -200,8 +200,8 @@ BENCHMARK(reopenTakeAmongTakes)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond)
 
 // A recording never opened at its path, beside state.range(0) caches of
 // its music whose recordings are gone (copies and renames over the years),
-// each continuing the one before with a full work record. Each round is a
-// first open: the cache it copies is removed again, untimed.
+// each with a full work record that no other continues: each is weighed
+// against every other's. One round, a first open.
 void firstOpenBesideCachesOfItsMusic(benchmark::State& state)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("tonbrook.analysis.info=false"));
@@ -209,35 +209,29 @@ void firstOpenBesideCachesOfItsMusic(benchmark::State& state)
     const QString folder = AnalysisCache::folder(library.saveLocation);
     const AnalysisResult result = tenMinutes();
     QRandomGenerator random(53);
-    AnalysisCache::Work work{AnalysisCache::originOf(QStringLiteral("/Library/song.flac")), {}, {}};
-    for (int i = 0; i < int(state.range(0)); ++i) {
+    auto randomId = [&random] {
         QByteArray id(AnalysisCache::workIdBytes, '\0');
         for (char& byte : id)
             byte = char(random.bounded(256));
-        if (!work.id.isEmpty())
-            work.ancestors.prepend(work.id);
-        while (work.ancestors.size() > AnalysisCache::maxAncestors)
-            work.ancestors.removeLast();
-        work.id = id;
+        return id;
+    };
+    for (int i = 0; i < int(state.range(0)); ++i) {
+        AnalysisCache::Work work{AnalysisCache::originOf(QStringLiteral("/Library/song.flac")), randomId(), {}};
+        while (work.ancestors.size() < AnalysisCache::maxAncestors)
+            work.ancestors << randomId();
         const QString audioPath = QStringLiteral("/Gone/Copy %1/song.flac").arg(i);
         AnalysisCache::write(AnalysisCache::ownFilePath(folder, audioPath), audioPath, result, tenMinutesRecording,
                              work);
     }
     const QString song = library.recording(QStringLiteral("song.mp3"));
-    const QString own = CacheReading::cachePathFor(library.saveLocation, song);
     for (auto _ : state) {
         AnalysisCache::Lists lists;
         const auto found = CacheReading::claim(library.saveLocation, song, tenMinutesRecording, lists);
-        if (found.status != AnalysisCache::ReadStatus::Ok) {
+        if (found.status != AnalysisCache::ReadStatus::Ok)
             state.SkipWithError("no cache of its music was taken");
-            break;
-        }
-        state.PauseTiming();
-        QFile::remove(own);
-        state.ResumeTiming();
     }
 }
-BENCHMARK(firstOpenBesideCachesOfItsMusic)->Arg(3000)->Arg(12000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(firstOpenBesideCachesOfItsMusic)->Arg(3000)->Arg(12000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A recording never analysed, beside fifty caches of its length whose
 // scrambled, compressed stored paths restore to 16 MB each (some 27 KB a

@@ -364,9 +364,17 @@ TEST_P(Adoption, TheCorrectionGoesWithTheMusicAndTheOriginalKeepsItsOwn)
     const QString song = music("a/song.wav");
     const CacheReading::Found first = open(song, 101);
     ASSERT_EQ(first.cachePath, cacheFile("song.tbm"));
-    ASSERT_EQ(AnalysisCache::write(first.cachePath, first.audioPath, smallResult(101, "Bb7"),
-                                   c.oldCache ? withoutPrint(inA()) : inA(), first.work),
-              AnalysisCache::WriteStatus::Written);
+    // An old cache as builds before prints wrote it: no print, no file
+    // record either.
+    if (c.oldCache) {
+        ASSERT_TRUE(writeRaw(first.cachePath,
+                             scrambled(AnalysisCache::plainText(first.audioPath, smallResult(101, "Bb7"),
+                                                                withoutPrint(inA()), first.work))));
+    } else {
+        ASSERT_EQ(
+            AnalysisCache::write(first.cachePath, first.audioPath, smallResult(101, "Bb7"), inA(), first.work),
+            AnalysisCache::WriteStatus::Written);
+    }
     // A namesake of the same music that is still there and a namesake of
     // another length that is gone: neither is this recording's.
     open(music("c/song.wav"), 102);
