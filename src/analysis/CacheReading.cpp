@@ -143,7 +143,8 @@ Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCac
 {
     const Settled settled = settle(cachePath, head, looking, own, firstFree);
     if (looking.decoded.known() && !looking.recording.contains(QLatin1String(".cda"))) {
-        std::optional<CacheScan::Taken> later = CacheScan::continuing(folder, looking, settled.work);
+        std::optional<CacheScan::Taken> beyond;
+        std::optional<CacheScan::Taken> later = CacheScan::continuing(folder, looking, settled.work, &beyond);
         if (later && later->lists != lists
             && copyOver(*later, settled.cachePath, looking.recording, looking.decoded)) {
             lists = std::move(later->lists);
@@ -151,8 +152,6 @@ Found takeOwn(const QString& folder, const QString& cachePath, const AnalysisCac
         }
         // This very file rewritten elsewhere beyond what its record holds:
         // taken, the own kept beside it at a free name.
-        std::optional<CacheScan::Taken> beyond =
-            later ? std::nullopt : CacheScan::beyondRecord(folder, looking, settled.work);
         const QString aside = beyond && beyond->lists != lists ? freeName(own, settled.cachePath) : QString();
         if (!aside.isNull()
             && AnalysisCache::copyTo(settled.cachePath, aside, looking.recording)

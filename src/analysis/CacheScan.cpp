@@ -258,24 +258,32 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
     return firstReading(ranked, looking, prints);
 }
 
-std::optional<Taken> continuing(const QString& folder, const Looking& looking, const AnalysisCache::Work& own)
+std::optional<Taken> continuing(const QString& folder, const Looking& looking, const AnalysisCache::Work& own,
+                                std::optional<Taken>* beyond)
 {
     if (looking.decoded.print.isEmpty() || own.id.isEmpty())
         return std::nullopt;
     const std::vector<Glanced> all = glanceAll(folder);
     const PathPrints prints(all);
     std::vector<std::pair<int, const Glanced*>> ranked;
+    std::vector<std::pair<int, const Glanced*>> beyondRecord;
     for (const Glanced& glanced : all) {
-        // Of its music by the print, not its own, and made from the own
-        // cache's content.
+        const AnalysisCache::Work& work = glanced.head.work;
+        // Of its music by the print, not its own.
+        const AnalysisCache::Music music = AnalysisCache::musicOf(glanced.head.recording, looking.decoded);
+        if (music != AnalysisCache::Music::Same)
+            continue;
         const int rank = rankOf(glanced.head, glanced.written, looking, prints);
-        // Records are trusted as written: of two that continue each other
-        // (never made by the app) neither goes on from the other, so that
-        // the own cache is not rewritten at every open.
-        if (rank > 0
-            && AnalysisCache::musicOf(glanced.head.recording, looking.decoded) == AnalysisCache::Music::Same
-            && glanced.head.work.continues(own) && !own.continues(glanced.head.work))
+        // Made from the own cache's content. Records are trusted as
+        // written: of two that continue each other (never made by the app)
+        // neither goes on from the other, so that the own cache is not
+        // rewritten at every open.
+        if (rank > 0 && work.continues(own) && !own.continues(work))
             ranked.emplace_back(rank, &glanced);
+        // This very file, its record full, the proof run out.
+        if (rank == 1 && looking.file != 0 && work.ancestors.size() == AnalysisCache::maxAncestors
+            && work.origin == own.origin && work.id != own.id && !work.continues(own) && !own.continues(work))
+            beyondRecord.emplace_back(rank, &glanced);
     }
     // The most work done since; the same amount, the first name.
     std::sort(ranked.begin(), ranked.end(), [&own](const auto& a, const auto& b) {
@@ -283,27 +291,10 @@ std::optional<Taken> continuing(const QString& folder, const Looking& looking, c
         const int otherSince = b.second->head.work.rewritesSince(own);
         return since != otherSince ? since > otherSince : a.second->cachePath < b.second->cachePath;
     });
-    return firstReading(ranked, looking, prints, own);
-}
-
-std::optional<Taken> beyondRecord(const QString& folder, const Looking& looking, const AnalysisCache::Work& own)
-{
-    if (looking.decoded.print.isEmpty() || own.id.isEmpty() || looking.file == 0)
-        return std::nullopt;
-    const std::vector<Glanced> all = glanceAll(folder);
-    const PathPrints prints(all);
-    std::vector<std::pair<int, const Glanced*>> ranked;
-    for (const Glanced& glanced : all) {
-        const AnalysisCache::Work& work = glanced.head.work;
-        if (rankOf(glanced.head, glanced.written, looking, prints) == 1
-            && AnalysisCache::musicOf(glanced.head.recording, looking.decoded) == AnalysisCache::Music::Same
-            && work.ancestors.size() == AnalysisCache::maxAncestors && work.origin == own.origin
-            && work.id != own.id && !work.continues(own) && !own.continues(work))
-            ranked.emplace_back(1, &glanced);
-    }
-    if (ranked.size() != 1)
-        return std::nullopt;
-    return firstReading(ranked, looking, prints);
+    std::optional<Taken> taken = firstReading(ranked, looking, prints, own);
+    if (!taken && beyond != nullptr && beyondRecord.size() == 1)
+        *beyond = firstReading(beyondRecord, looking, prints);
+    return taken;
 }
 
 } // namespace CacheScan

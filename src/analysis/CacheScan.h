@@ -63,14 +63,14 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking);
 // with the most work since. File times play no part: a copy analysed
 // afresh, a stale leftover or work diverged from the own cache never
 // continues it.
-std::optional<Taken> continuing(const QString& folder, const Looking& looking, const AnalysisCache::Work& own);
-
-// The cache of this very file (its file record) whose recording is gone,
-// of its music and of the own's origin, that neither continues the own's
-// work nor is continued by it while its record is full: rewritten in more
-// opens under another name than a record holds, the proof ran out. None
-// when there are several such caches. The own is to be kept beside it.
-std::optional<Taken> beyondRecord(const QString& folder, const Looking& looking, const AnalysisCache::Work& own);
+// When none does, beyond (may be null) receives the cache of this very
+// file (its file record) whose recording is gone, of its music and of the
+// own's origin, that neither continues the own's work nor is continued by
+// it while its record is full: rewritten in more opens under another name
+// than a record holds, the proof ran out; none when there are several.
+// The own is to be kept beside it.
+std::optional<Taken> continuing(const QString& folder, const Looking& looking, const AnalysisCache::Work& own,
+                                std::optional<Taken>* beyond = nullptr);
 
 // Whether a stored path names the recording: the same text, or a path
 // that resolves to it (written when it was opened through a link).
