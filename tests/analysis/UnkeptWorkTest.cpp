@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 
 #include <sys/mount.h>
 
@@ -44,6 +45,12 @@ struct UnkeptCase
     bool said;
     Cause cause;
 };
+
+// Failures name the row, not its bytes.
+void PrintTo(const UnkeptCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UnkeptWorkSaid : public ::testing::TestWithParam<UnkeptCase>
 {

@@ -23,6 +23,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 
 #include <sys/mount.h>
 
@@ -46,6 +47,11 @@ struct NoticeCase
     // The reason after "<br />", %1 the cache folder; empty: nothing said.
     const char* why;
 };
+
+void PrintTo(const NoticeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class UnkeptWorkNotice : public ShellTest, public ::testing::WithParamInterface<NoticeCase>
 {
