@@ -29,6 +29,7 @@ public:
         warning(parent, title, text + QStringLiteral(" (") + details + QLatin1Char(')'));
     }
     void information(QWidget*, const QString&, const QString&) override { }
+    void notice(QWidget*, const QString&, const QString&) override { }
     void about(QWidget*, const QString&) override { }
     void openUrl(const QUrl&) override { }
 };

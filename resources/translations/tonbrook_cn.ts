@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>请选择其他音频文件。</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>查找和弦</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>这将替换您更正过的和弦（%1）。&lt;br /&gt;仍要查找和弦吗？</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>它可用的每个缓存名称都属于另一个录音。</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>文件夹 %1 是只读的。</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>文件夹 %1 所在的磁盘已满。</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>无法写入文件夹 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>%1 的和弦和您的更正未保存：&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>和弦未保存</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>无法保存设置</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>无法将设置写入 %1。</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>文件未复制</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>这些文件无法复制到“%1”&lt;br /&gt;仍只保存在“%2”中：&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Bitte wählen Sie eine andere Audiodatei.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Akkorde finden</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Dies ersetzt die Akkorde, die Sie korrigiert haben (%1).&lt;br /&gt;Trotzdem Akkorde finden?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>jeder Cache-Name dafür gehört einer anderen Aufnahme.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>der Ordner %1 ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>der Ordner %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>der Datenträger des Ordners %1 ist voll.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>der Ordner %1 kann nicht beschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Die Akkorde von %1 und Ihre Korrekturen werden nicht gespeichert:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Akkorde nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Einstellungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Die Einstellungen können nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Dateien nicht kopiert</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Diese Dateien konnten nicht nach „%1“ kopiert werden&lt;br /&gt;und bleiben nur in „%2“:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

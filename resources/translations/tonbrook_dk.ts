@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Vælg en anden lydfil.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Find akkorder</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Dette erstatter de akkorder, du har rettet (%1).&lt;br /&gt;Find akkorder alligevel?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>alle cachenavne til den tilhører en anden optagelse.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>mappen %1 er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>mappen %1 mangler.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>disken med mappen %1 er fuld.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>der kan ikke skrives i mappen %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Akkorderne i %1 og dine rettelser gemmes ikke:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Akkorder ikke gemt</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Kan ikke gemme indstillinger</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Indstillingerne kan ikke skrives til %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Filer ikke kopieret</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Disse filer kunne ikke kopieres til &quot;%1&quot;&lt;br /&gt;og ligger kun i &quot;%2&quot;:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Elija otro archivo de audio.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Buscar acordes</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Esto reemplaza los acordes que ha corregido (%1).&lt;br /&gt;¿Buscar acordes de todos modos?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>cada nombre de caché posible pertenece a otra grabación.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>la carpeta %1 es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>falta la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>el disco de la carpeta %1 está lleno.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>no se puede escribir en la carpeta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Los acordes de %1 y sus correcciones no se guardan:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Acordes no guardados</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>No se pueden guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Los ajustes no se pueden escribir en %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Archivos no copiados</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Estos archivos no se pudieron copiar a «%1»&lt;br /&gt;y quedan solo en «%2»:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Valitse toinen äänitiedosto.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Etsi soinnut</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Tämä korvaa korjaamasi soinnut (%1).&lt;br /&gt;Etsitäänkö soinnut silti?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>jokainen sen välimuistinimi kuuluu toiselle äänitteelle.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>kansio %1 on vain luku -tilassa.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>kansio %1 puuttuu.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>kansion %1 levy on täynnä.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>kansioon %1 ei voi kirjoittaa (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Tiedoston %1 sointuja ja korjauksiasi ei tallenneta:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Sointuja ei tallennettu</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Asetuksia ei voi tallentaa</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Asetuksia ei voi kirjoittaa kohteeseen %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Tiedostoja ei kopioitu</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Näitä tiedostoja ei voitu kopioida kansioon &quot;%1&quot;&lt;br /&gt;ja ne ovat vain kansiossa &quot;%2&quot;:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

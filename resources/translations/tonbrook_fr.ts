@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Choisissez un autre fichier audio.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Trouver les accords</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Ceci remplace les accords que vous avez corrigés (%1).&lt;br /&gt;Trouver les accords quand même ?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>chaque nom de cache possible appartient à un autre enregistrement.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>le dossier %1 est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>le dossier %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>le disque du dossier %1 est plein.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>le dossier %1 ne peut pas être écrit (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Les accords de %1 et vos corrections ne sont pas enregistrés :&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Accords non enregistrés</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Impossible d&apos;enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Les réglages ne peuvent pas être écrits dans %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Fichiers non copiés</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Ces fichiers n&apos;ont pas pu être copiés dans « %1 »&lt;br /&gt;et restent seulement dans « %2 » :&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

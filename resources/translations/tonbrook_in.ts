@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>कृपया कोई दूसरी ऑडियो फ़ाइल चुनें।</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>कॉर्ड खोजें</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>यह आपके सुधारे गए कॉर्ड (%1) बदल देगा।&lt;br /&gt;फिर भी कॉर्ड खोजें?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>इसके हर कैश नाम में किसी दूसरी रिकॉर्डिंग का काम है।</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>फ़ोल्डर %1 केवल पढ़ने योग्य है।</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>फ़ोल्डर %1 मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>फ़ोल्डर %1 की डिस्क भरी हुई है।</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (%2)।</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>%1 के कॉर्ड और आपके सुधार सहेजे नहीं गए:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>कॉर्ड सहेजे नहीं गए</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>सेटिंग्स सहेजी नहीं जा सकतीं</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>सेटिंग्स %1 में लिखी नहीं जा सकतीं।</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>फ़ाइलें कॉपी नहीं हुईं</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>ये फ़ाइलें &quot;%1&quot; में कॉपी नहीं हो सकीं&lt;br /&gt;और केवल &quot;%2&quot; में रहेंगी:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

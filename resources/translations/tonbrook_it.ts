@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Scegli un altro file audio.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Trova accordi</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Questo sostituisce gli accordi che hai corretto (%1).&lt;br /&gt;Trovare gli accordi comunque?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>ogni nome di cache possibile appartiene a un&apos;altra registrazione.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>la cartella %1 è di sola lettura.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>la cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>il disco della cartella %1 è pieno.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>impossibile scrivere nella cartella %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Gli accordi di %1 e le tue correzioni non vengono salvati:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Accordi non salvati</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Impossibile salvare le impostazioni</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Le impostazioni non possono essere scritte in %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>File non copiati</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Questi file non sono stati copiati in &quot;%1&quot;&lt;br /&gt;e restano solo in &quot;%2&quot;:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>別のオーディオファイルを選んでください。</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>コードを検出</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>修正したコード (%1) が置き換えられます。&lt;br /&gt;それでもコードを検出しますか？</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>使えるキャッシュ名はすべて別の録音のものです。</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>フォルダー %1 は読み取り専用です。</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>フォルダー %1 がありません。</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>フォルダー %1 のディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>フォルダー %1 に書き込めません (%2)。</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>%1 のコードと修正は保存されません:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>コードが保存されていません</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>設定を保存できません</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>設定を %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>ファイルがコピーされていません</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>これらのファイルは「%1」にコピーできませんでした&lt;br /&gt;「%2」にのみ残っています:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>다른 오디오 파일을 선택하세요.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>코드 찾기</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>수정한 코드(%1)가 바뀝니다.&lt;br /&gt;그래도 코드를 찾을까요?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>사용할 수 있는 캐시 이름이 모두 다른 녹음의 것입니다.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>%1 폴더는 읽기 전용입니다.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>%1 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>%1 폴더의 디스크가 가득 찼습니다.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>%1 폴더에 쓸 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>%1의 코드와 수정 내용이 저장되지 않습니다:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>코드가 저장되지 않음</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>설정을 저장할 수 없음</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>설정을 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>파일이 복사되지 않음</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>다음 파일을 &quot;%1&quot;에 복사할 수 없어&lt;br /&gt;&quot;%2&quot;에만 남아 있습니다:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Kies een ander audiobestand.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Akkoorden zoeken</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Dit vervangt de akkoorden die u hebt gecorrigeerd (%1).&lt;br /&gt;Toch akkoorden zoeken?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>elke cachenaam ervoor hoort bij een andere opname.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>de map %1 is alleen-lezen.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>de map %1 ontbreekt.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>de schijf van de map %1 is vol.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>de map %1 kan niet worden beschreven (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>De akkoorden van %1 en uw correcties worden niet opgeslagen:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Akkoorden niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Kan instellingen niet opslaan</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>De instellingen kunnen niet worden geschreven naar %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Bestanden niet gekopieerd</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Deze bestanden konden niet worden gekopieerd naar &quot;%1&quot;&lt;br /&gt;en blijven alleen in &quot;%2&quot;:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Velg en annen lydfil.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Finn akkorder</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Dette erstatter akkordene du har rettet (%1).&lt;br /&gt;Finne akkorder likevel?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>alle hurtigbuffernavn for den tilhører et annet opptak.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>mappen %1 er skrivebeskyttet.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>mappen %1 mangler.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>disken med mappen %1 er full.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>kan ikke skrive til mappen %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Akkordene i %1 og rettelsene dine lagres ikke:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Akkorder ikke lagret</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Kan ikke lagre innstillingene</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Innstillingene kan ikke skrives til %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Filer ikke kopiert</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Disse filene kunne ikke kopieres til «%1»&lt;br /&gt;og ligger bare i «%2»:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

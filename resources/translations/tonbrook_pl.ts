@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Wybierz inny plik audio.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Znajdź akordy</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>To zastąpi poprawione przez Ciebie akordy (%1).&lt;br /&gt;Mimo to znaleźć akordy?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>każda nazwa pamięci podręcznej dla niego należy do innego nagrania.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>folder %1 jest tylko do odczytu.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>brak folderu %1.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>dysk folderu %1 jest pełny.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>nie można zapisać w folderze %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Akordy pliku %1 i Twoje poprawki nie są zapisywane:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Akordy nie zapisane</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Nie można zapisać ustawień</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Nie można zapisać ustawień w %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Pliki nie skopiowane</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Tych plików nie udało się skopiować do „%1”&lt;br /&gt;i pozostają tylko w „%2”:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Escolha outro ficheiro de áudio.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Encontrar acordes</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Isto substitui os acordes que corrigiu (%1).&lt;br /&gt;Encontrar acordes mesmo assim?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>cada nome de cache possível pertence a outra gravação.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>a pasta %1 é só de leitura.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>a pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>o disco da pasta %1 está cheio.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>não é possível escrever na pasta %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Os acordes de %1 e as suas correções não são guardados:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Acordes não guardados</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Não é possível guardar as definições</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>As definições não podem ser escritas em %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Ficheiros não copiados</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Estes ficheiros não puderam ser copiados para &quot;%1&quot;&lt;br /&gt;e ficam apenas em &quot;%2&quot;:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

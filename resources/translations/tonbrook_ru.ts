@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Выберите другой аудиофайл.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Найти аккорды</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Это заменит исправленные вами аккорды (%1).&lt;br /&gt;Всё равно найти аккорды?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>все имена кэша для него заняты другой записью.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>папка %1 доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>папка %1 отсутствует.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>диск папки %1 заполнен.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>не удаётся записать в папку %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Аккорды файла %1 и ваши исправления не сохраняются:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Аккорды не сохранены</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Не удаётся сохранить настройки</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Настройки не удаётся записать в %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Файлы не скопированы</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Эти файлы не удалось скопировать в «%1»&lt;br /&gt;и они остаются только в «%2»:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,58 @@
         <source>Please select a different audio file.</source>
         <translation>Välj en annan ljudfil.</translation>
     </message>
+    <message>
+        <source>Find chords</source>
+        <translation>Hitta ackord</translation>
+    </message>
+    <message>
+        <source>This replaces the chords you corrected (%1).&lt;br /&gt;Find chords anyway?</source>
+        <translation>Detta ersätter ackorden du har rättat (%1).&lt;br /&gt;Hitta ackord ändå?</translation>
+    </message>
+    <message>
+        <source>every cache name for it holds another recording.</source>
+        <translation>alla cachenamn för den tillhör en annan inspelning.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is read-only.</source>
+        <translation>mappen %1 är skrivskyddad.</translation>
+    </message>
+    <message>
+        <source>the folder %1 is missing.</source>
+        <translation>mappen %1 saknas.</translation>
+    </message>
+    <message>
+        <source>the disk of the folder %1 is full.</source>
+        <translation>disken med mappen %1 är full.</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be written (%2).</source>
+        <translation>det går inte att skriva till mappen %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The chords of %1 and your corrections are not saved:&lt;br /&gt;%2</source>
+        <translation>Ackorden i %1 och dina rättelser sparas inte:&lt;br /&gt;%2</translation>
+    </message>
+    <message>
+        <source>Chords not saved</source>
+        <translation>Ackord inte sparade</translation>
+    </message>
+    <message>
+        <source>Cannot save settings</source>
+        <translation>Kan inte spara inställningarna</translation>
+    </message>
+    <message>
+        <source>The settings cannot be written to %1.</source>
+        <translation>Inställningarna kan inte skrivas till %1.</translation>
+    </message>
+    <message>
+        <source>Files not copied</source>
+        <translation>Filer inte kopierade</translation>
+    </message>
+    <message>
+        <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
+        <translation>Dessa filer kunde inte kopieras till ”%1”&lt;br /&gt;och finns bara kvar i ”%2”:&lt;br /&gt;%3</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

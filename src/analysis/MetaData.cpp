@@ -196,7 +196,28 @@ void MetaData::resetMetaData()
     beats.clear();
     currentBeat.store(0, std::memory_order_relaxed);
     chordSeq = 0;
+    m_corrected.clear();
     metaDataValid.store(false, std::memory_order_release);
+}
+
+void MetaData::markCorrected(int beat)
+{
+    if (beat < 0 || beat >= chordVec.size())
+        return;
+    if (m_corrected.size() < chordVec.size())
+        m_corrected.resize(chordVec.size());
+    m_corrected[beat] = true;
+}
+
+int MetaData::corrections() const
+{
+    int count = 0;
+    const int beatCount = qMin(m_corrected.size(), chordVec.size());
+    for (int b = 0; b < beatCount; ++b) {
+        if (m_corrected.at(b) && (b == 0 || !m_corrected.at(b - 1) || chordVec.at(b) != chordVec.at(b - 1)))
+            ++count;
+    }
+    return count;
 }
 
 AnalysisResult MetaData::currentResult() const
@@ -232,6 +253,7 @@ void MetaData::install(const AnalysisResult& result)
     chordVecDetected = result.chordVecDetected;
     currentChordVec = &chordVec;
     beatLengthPercent = result.beatLengthPercent;
+    m_corrected.clear();
     metaDataValid.store(true, std::memory_order_release);
 }
 

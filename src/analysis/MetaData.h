@@ -123,6 +123,14 @@ public:
     // chord edit.
     AnalysisResult currentResult() const;
 
+    // GUI thread: the user set the chord of beat b (a correction), which a
+    // new recognition would replace. Forgotten by every install and reset.
+    void markCorrected(int beat);
+    bool isCorrected(int beat) const { return beat >= 0 && beat < m_corrected.size() && m_corrected.at(beat); }
+    // The chords the user corrected since the content was installed: runs
+    // of corrected beats that hold one chord, as the strip shows them.
+    int corrections() const;
+
     // Turns the "X" of beats outside the tracked range into "-".
     void changeIntroOutroText();
     static void changeIntroOutroText(QVector<QString>& chords);
@@ -160,6 +168,7 @@ private:
     void dropPending();
 
     base::ReaderGate m_beatsGate;
+    QVector<bool> m_corrected; // per beat of chordVec; GUI thread
     std::atomic<PendingResult*> m_pending{nullptr};
     std::atomic<quint64> m_generation{0};
 

@@ -1,11 +1,13 @@
 #include "MetaDataThread.h"
 
+#include "FileSafety.h"
 #include "MIRtoolbox.h"
 
 MetaDataThread::MetaDataThread(QObject* parent) : QThread(parent), metaData(new MetaData(this))
 {
     // The chord list crosses from the analysis thread in a queued signal.
     qRegisterMetaType<QVector<QString>>("QVector<QString>");
+    qRegisterMetaType<UnkeptWork>("UnkeptWork");
     resetManualEntry();
     connect(metaData, &MetaData::gotMeta, this, &MetaDataThread::gotMetaData);
     connect(metaData, &MetaData::setBpm, this, &MetaDataThread::setBPM);
@@ -90,7 +92,23 @@ AnalysisCache::WriteStatus MetaDataThread::keep(const AnalysisResult& result) co
 
 void MetaDataThread::saveTBM()
 {
-    writeCache();
+    sayIfUnkept(writeCache());
+}
+
+// Refused with a cache path is a model not ready (a run under way writes
+// its own); without one, the lookup found no name the recording may take.
+// A CD track is never kept, by design, and no recording yet is nothing.
+void MetaDataThread::sayIfUnkept(AnalysisCache::WriteStatus status)
+{
+    if (status == AnalysisCache::WriteStatus::Failed) {
+        emit workNotKept(UnkeptWork::ofFailedWrite(m_audioFileName, m_cachePath, FileSafety::lastReplaceError()));
+    } else if (status == AnalysisCache::WriteStatus::Refused && m_cachePath.isEmpty() && !m_audioFileName.isEmpty()
+               && !m_audioFileName.contains(QLatin1String(".cda"))) {
+        UnkeptWork unkept;
+        unkept.recording = m_audioFileName;
+        unkept.cause = UnkeptWork::Cause::NoName;
+        emit workNotKept(unkept);
+    }
 }
 
 // 1. The model's results are no longer valid.
@@ -100,6 +118,7 @@ void MetaDataThread::saveTBM()
 //    which installs it on the GUI thread and emits gotMeta there.
 // 4. Tempo, ranked chords and the ready signal follow, queued behind the
 //    hand-over; they come even without a result, so the views stop waiting.
+// 5. A result not kept is said last, once the views show it.
 void MetaDataThread::run()
 {
     metaData->metaDataValid.store(false, std::memory_order_release);
@@ -109,8 +128,9 @@ void MetaDataThread::run()
     std::vector<float>().swap(m_monoData);
 
     QVector<QString> detected;
+    AnalysisCache::WriteStatus kept = AnalysisCache::WriteStatus::Refused;
     if (analysis.result) {
-        keep(*analysis.result);
+        kept = keep(*analysis.result);
         detected = analysis.result->chordVecDetected;
         metaData->handOver(std::move(*analysis.result));
     } else {
@@ -122,4 +142,6 @@ void MetaDataThread::run()
     emit setBPM(analysis.record.tempo);
     emit setChordFilterSelection(detected);
     emit gotMetaData();
+    if (analysis.result)
+        sayIfUnkept(kept);
 }

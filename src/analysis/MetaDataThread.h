@@ -14,6 +14,7 @@
 #include "AnalysisCache.h"
 #include "ManualChordSelection.h"
 #include "MetaData.h"
+#include "UnkeptWork.h"
 
 #include <QString>
 #include <QThread>
@@ -85,18 +86,26 @@ public:
 
 public slots:
     // Writes the cache of the current recording from the model (after a
-    // chord edit). GUI thread.
+    // chord edit), and says so when it cannot. GUI thread.
     void saveTBM();
 
 signals:
     void setBPM(float bpm);
     void setChordFilterSelection(QVector<QString> selection);
     void gotMetaData();
+    // The result of a run, or a correction, is shown but not kept: no
+    // cache name is free, or the write failed (the old file stays). From a
+    // run after its other signals (queued), from saveTBM at once.
+    void workNotKept(const UnkeptWork& unkept);
 
 protected:
     void run() override;
 
 private:
+    // Emits workNotKept when a write of the recording's cache with this
+    // outcome leaves its work unkept. On the thread that wrote.
+    void sayIfUnkept(AnalysisCache::WriteStatus status);
+
     std::vector<float> m_monoData;
     int m_sampleRate = 44100;
     QString m_cachePath;

@@ -23,8 +23,10 @@
 #include "RecordingDecoding.h"
 #include "ShellDialogs.h"
 #include "ShortcutActions.h"
+#include "UnkeptWork.h"
 
 #include <QMainWindow>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -137,7 +139,12 @@ private slots:
 
     void checkSongLoopLength();
     void jamTabPowerPressed(bool power);
+    // The chord filter's find: asks first when it would replace chords the
+    // user corrected.
     void recalculateChords(QVector<QVector<int>> chords);
+    // Says, once per recording and cause, that its analysis and chord
+    // corrections are shown but not kept.
+    void sayWorkNotKept(const UnkeptWork& unkept);
     void viewOnlineDocs();
     void about();
     void toggleLoop();
@@ -280,4 +287,6 @@ private:
     // The last request that could not be taken when it came; none with
     // an empty path.
     FileRoute waitingRoute;
+    // The recordings (path and cause) whose unkept work was already said.
+    QSet<QPair<QString, int>> unkeptSaid;
 };

@@ -129,6 +129,20 @@ void MainWindow::recalculateChords(QVector<QVector<int>> chords)
 {
     if (busy || !record.audioLoaded || metaDataThread->isRunning())
         return;
+    // The new recognition replaces every chord, the user's too.
+    const int corrections = metaDataThread->metaData->corrections();
+    if (corrections > 0) {
+        BusyScope scope(*this);
+        const auto answer = dialogs->question(
+            this, tr("Find chords"),
+            tr("This replaces the chords you corrected (%1).<br />Find chords anyway?").arg(corrections),
+            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Ok)
+            return;
+    }
+    // The question let events run.
+    if (!record.audioLoaded || metaDataThread->isRunning())
+        return;
     metaDataThread->setManualEntryChords(chords);
     metaDataThread->initMonoData(record.leftData, record.rightData, record.sampleCount, record.isStereo,
                                  record.sampleRate);

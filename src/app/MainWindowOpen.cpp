@@ -27,6 +27,7 @@
 #include "WaveBg.h"
 
 #include <QAction>
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -199,6 +200,38 @@ void MainWindow::loadOrAnalyse(const QString& fn)
     ProcessingLabel* processing = waveBg->plotter->processingLabel;
     processing->show();
     processing->dotTimer->start();
+}
+
+void MainWindow::sayWorkNotKept(const UnkeptWork& unkept)
+{
+    if (unkept.recording.isEmpty())
+        return;
+    const QPair<QString, int> key(unkept.recording, int(unkept.cause));
+    if (unkeptSaid.contains(key))
+        return;
+    unkeptSaid.insert(key);
+    const QString folder = QDir::toNativeSeparators(unkept.folder).toHtmlEscaped();
+    QString why;
+    switch (unkept.cause) {
+    case UnkeptWork::Cause::NoName:
+        why = tr("every cache name for it holds another recording.");
+        break;
+    case UnkeptWork::Cause::ReadOnly:
+        why = tr("the folder %1 is read-only.").arg(folder);
+        break;
+    case UnkeptWork::Cause::Missing:
+        why = tr("the folder %1 is missing.").arg(folder);
+        break;
+    case UnkeptWork::Cause::Full:
+        why = tr("the disk of the folder %1 is full.").arg(folder);
+        break;
+    case UnkeptWork::Cause::Other:
+        why = tr("the folder %1 cannot be written (%2).").arg(folder, unkept.detail.toHtmlEscaped());
+        break;
+    }
+    const QString text = tr("The chords of %1 and your corrections are not saved:<br />%2")
+                             .arg(fileNameOf(unkept.recording).toHtmlEscaped(), why);
+    dialogs->notice(this, tr("Chords not saved"), text);
 }
 
 void MainWindow::setFileActionsForNoRecording()

@@ -18,6 +18,7 @@
 #include "TabWidget.h"
 
 #include <QAction>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -134,4 +135,10 @@ void MainWindow::writeSettings()
     settings->setValue(key::editedShortcuts, shortcuts);
     settings->endGroup();
     settings->sync();
+    // The store keeps its old file when it cannot write (a read-only or
+    // full configuration folder): the preferences of this run are lost.
+    if (settings->status() != QSettings::NoError)
+        dialogs->warning(this, tr("Cannot save settings"),
+                         tr("The settings cannot be written to %1.")
+                             .arg(QDir::toNativeSeparators(settings->fileName()).toHtmlEscaped()));
 }

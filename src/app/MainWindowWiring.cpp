@@ -44,6 +44,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDir>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTimer>
@@ -200,6 +201,7 @@ void MainWindow::initConnections()
     connect(player, &AudioPlayer::playRiffSong, plotter, &Plotter::riffSongPlayback);
     connect(player, &AudioPlayer::changeBeatPitch, jamTab, &JamTab::setBeatPitchLabel);
     connect(chordEdit, &SingleChordEditWidget::saveTBM, analysis, &MetaDataThread::saveTBM);
+    connect(analysis, &MetaDataThread::workNotKept, this, &MainWindow::sayWorkNotKept);
 
     // Player (the rest).
     connect(player, &AudioPlayer::unlatchMainPlay, transport->playButton, &CustomButton::unlatch);
@@ -252,6 +254,21 @@ void MainWindow::initConnections()
                          tr("Tonbrook cannot write to the folder \"%0\".<br />The save location stays \"%1\".")
                              .arg(folder.toHtmlEscaped(), kept.toHtmlEscaped()));
     });
+    // Files the move of the save location left behind stay only there.
+    connect(pathsManager, &PathsManager::filesNotCopied, this,
+            [this](const QString& location, const QString& oldLocation, const QStringList& files) {
+                constexpr int shown = 10;
+                QStringList names;
+                for (const QString& file : files.mid(0, shown))
+                    names << QDir::toNativeSeparators(file).toHtmlEscaped();
+                if (files.size() > shown)
+                    names << QStringLiteral("…");
+                dialogs->warning(preferencesMenu, tr("Files not copied"),
+                                 tr("These files could not be copied to \"%1\"<br />and stay only in \"%2\":"
+                                    "<br />%3")
+                                     .arg(location.toHtmlEscaped(), oldLocation.toHtmlEscaped(),
+                                          names.join(QStringLiteral("<br />"))));
+            });
     connect(preferencesMenu->shortcutsTab, &ShortcutsTab::initMainWindowShortcuts, this,
             &MainWindow::initShortcuts);
     // After the dialog's own connection: the other pages are applied and

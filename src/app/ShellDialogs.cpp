@@ -94,6 +94,14 @@ void QtShellDialogs::information(QWidget* parent, const QString& title, const QS
     QMessageBox::information(parent, title, text, QMessageBox::Ok);
 }
 
+void QtShellDialogs::notice(QWidget* parent, const QString& title, const QString& text)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 void QtShellDialogs::about(QWidget* parent, const QString& richText)
 {
     QMessageBox box(parent);

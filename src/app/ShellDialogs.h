@@ -43,6 +43,9 @@ public:
         warning(parent, title, text);
     }
     virtual void information(QWidget* parent, const QString& title, const QString& text) = 0;
+    // A warning that does not wait for the user: the box stays beside the
+    // window, which goes on working, until it is closed.
+    virtual void notice(QWidget* parent, const QString& title, const QString& text) = 0;
     // The About box: rich text under the application's icon.
     virtual void about(QWidget* parent, const QString& richText) = 0;
     // Opens a web page in the user's browser.
@@ -64,6 +67,7 @@ public:
     void detailedWarning(QWidget* parent, const QString& title, const QString& text,
                          const QString& details) override;
     void information(QWidget* parent, const QString& title, const QString& text) override;
+    void notice(QWidget* parent, const QString& title, const QString& text) override;
     void about(QWidget* parent, const QString& richText) override;
     void openUrl(const QUrl& url) override;
 };

@@ -32,6 +32,8 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+thread_local int lastError = 0;
+
 QString errorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -112,6 +114,7 @@ Stamp stampOf(const QString& path)
 
 bool replace(const QString& path, const QByteArray& bytes, QString* why)
 {
+    lastError = 0;
     auto fail = [why](const QString& reason) {
         if (why != nullptr)
             *why = reason;
@@ -130,8 +133,10 @@ bool replace(const QString& path, const QByteArray& bytes, QString* why)
         if (fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0)
-        return fail(errorText(errno));
+    if (fd < 0) {
+        lastError = errno;
+        return fail(errorText(lastError));
+    }
     int error = 0;
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
         error = errno;
@@ -142,7 +147,13 @@ bool replace(const QString& path, const QByteArray& bytes, QString* why)
     if (error == 0)
         return true;
     ::unlink(temporary.constData());
+    lastError = error;
     return fail(errorText(error));
+}
+
+int lastReplaceError()
+{
+    return lastError;
 }
 
 } // namespace FileSafety

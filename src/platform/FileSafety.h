@@ -71,4 +71,9 @@ Stamp stampOf(const QString& path);
 // why, and the old file stays as it was.
 bool replace(const QString& path, const QByteArray& bytes, QString* why = nullptr);
 
+// The system's error (errno) of the last replace() on the calling thread
+// that failed, 0 when it succeeded: callers that get only a yes or no
+// through other layers can still tell a full disk from a read-only one.
+int lastReplaceError();
+
 } // namespace FileSafety

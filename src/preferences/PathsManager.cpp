@@ -61,8 +61,9 @@ void PathsManager::setFileName(const QString& file)
     filePath_ = QFileInfo(file).absolutePath();
 }
 
-void PathsManager::changeDefaultSavePath(const QString& oldPath, bool withMetadata)
+QStringList PathsManager::changeDefaultSavePath(const QString& oldPath, bool withMetadata)
 {
+    QStringList notCopied;
     for (const QString& folder : subFolders()) {
         if (folder == metadataFolder && !withMetadata)
             continue;
@@ -70,11 +71,16 @@ void PathsManager::changeDefaultSavePath(const QString& oldPath, bool withMetada
         const QFileInfoList entries = QDir(QDir::cleanPath(oldPath + folder)).entryInfoList();
         QDir().mkpath(target);
         for (const QFileInfo& entry : entries) {
-            // QFile::copy never replaces an existing file.
-            if (!entry.isDir())
-                QFile::copy(entry.absoluteFilePath(), target + QLatin1Char('/') + entry.fileName());
+            if (entry.isDir())
+                continue;
+            // QFile::copy never replaces an existing file; one there is the
+            // user's too, and both stay.
+            const QString copy = target + QLatin1Char('/') + entry.fileName();
+            if (!QFile::copy(entry.absoluteFilePath(), copy) && !QFileInfo::exists(copy))
+                notCopied << entry.absoluteFilePath();
         }
     }
+    return notCopied;
 }
 
 bool PathsManager::updatePaths(const QString& audioPath, const QString& newSaveLocation)
@@ -90,6 +96,8 @@ bool PathsManager::updatePaths(const QString& audioPath, const QString& newSaveL
     }
     const QString oldLocation = savePath_;
     setSavePath(newSaveLocation);
-    changeDefaultSavePath(oldLocation, false);
+    const QStringList notCopied = changeDefaultSavePath(oldLocation, false);
+    if (!notCopied.isEmpty())
+        emit filesNotCopied(newSaveLocation, oldLocation, notCopied);
     return true;
 }

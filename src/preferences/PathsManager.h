@@ -45,19 +45,25 @@ public:
     // Copies the top-level files of each folder below oldPath into the
     // same folder below the save location, never overwriting; the
     // "metadata" folder only with withMetadata. Nested folders and hidden
-    // files stay behind; the old location keeps everything.
-    void changeDefaultSavePath(const QString& oldPath, bool withMetadata);
+    // files stay behind; the old location keeps everything. Returns the
+    // files that could not be copied (a folder not made, a full disk), not
+    // those left because a file of that name was there already.
+    QStringList changeDefaultSavePath(const QString& oldPath, bool withMetadata);
 
 public slots:
     // audioPath: the always-open folder, empty when that choice is off;
     // newSaveLocation: the save location. The user's files follow to the
     // new location, the analysis cache does not. A new location that
     // cannot be made or written is refused (saveLocationRefused, false);
-    // the always-open folder is taken all the same.
+    // the always-open folder is taken all the same. Files that could not
+    // be copied are told (filesNotCopied).
     bool updatePaths(const QString& audioPath, const QString& newSaveLocation);
 
 signals:
     void saveLocationRefused(const QString& folder);
+    // The new save location was taken, but these files of the old one
+    // are not there: they stay only in oldLocation.
+    void filesNotCopied(const QString& newLocation, const QString& oldLocation, const QStringList& files);
 
 private:
     const QString defaultSaveLocation_;

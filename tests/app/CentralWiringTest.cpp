@@ -286,6 +286,8 @@ std::vector<WiringProbe::Row> WiringProbe::rows()
              return wired(p.plotter->singleChordEdit, &SingleChordEditWidget::saveTBM, p.analysis,
                           &MetaDataThread::saveTBM);
          }},
+        {"unkept_work_is_said",
+         [](P p) { return wired(p.analysis, &MetaDataThread::workNotKept, p.window, &MW::sayWorkNotKept); }},
         {"selection_sets_its_export",
          [](P p) {
              return wired(p.selection, &PlotSelection::enableSaveSelection, p.window, &MW::enableSelectionExport);
@@ -783,6 +785,15 @@ std::vector<WiringProbe::Row> WiringProbe::rows()
              p.dialogs->log.clear();
              emit p.window->paths()->saveLocationRefused(QStringLiteral("/nowhere"));
              return p.dialogs->log.size() == 1 && p.dialogs->log.at(0).startsWith(QLatin1String("warning:"));
+         }},
+        {"files_left_by_the_move_are_reported",
+         [](P p) {
+             listed(p.window->paths(), &PathsManager::filesNotCopied);
+             p.dialogs->log.clear();
+             emit p.window->paths()->filesNotCopied(QStringLiteral("/new"), QStringLiteral("/old"),
+                                                    QStringList{QStringLiteral("/old/sessions/a.tb")});
+             return p.dialogs->log.size() == 1 && p.dialogs->log.at(0).startsWith(QLatin1String("warning:"))
+                 && p.dialogs->log.at(0).contains(QLatin1String("/old/sessions/a.tb"));
          }},
         {"shortcuts_page_to_window",
          [](P p) {

@@ -1,9 +1,11 @@
 // The chord filter as a user reaches it: the chords tab's opener, the dots
 // and "find" clicked where the window system would deliver the clicks, the
 // recognition run again, and the grid, the strip and the model holding only
-// the chords chosen.
+// the chords chosen. Chords the user corrected are replaced only once the
+// window asked.
 #include "ShellTestSupport.h"
 
+#include "CacheReading.h"
 #include "ChordFilterWidget.h"
 #include "ChordLabel.h"
 #include "ChordNames.h"
@@ -17,10 +19,12 @@
 #include "MetaDataThread.h"
 #include "MouseEvents.h"
 #include "Plotter.h"
+#include "SingleChordEditWidget.h"
 #include "TabButtons.h"
 #include "TabWidget.h"
 #include "WaveBg.h"
 
+#include <QFile>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -59,6 +63,101 @@ CustomButton* filterButtonAt(ChordFilterWidget* filter, QPoint pos)
         if (button->pos() == pos)
             return button;
     return nullptr;
+}
+
+// Corrects the chord of the strip's tag `index` as the user does: a right
+// click on the tag, the dot of `name`, replace.
+void correct(MainWindow& window, int index, const QString& name)
+{
+    ChordsStrip* strip = window.waveArea()->plotter->chordsStrip;
+    ASSERT_LT(index, strip->chordLabels().size());
+    ChordLabel* tag = strip->chordLabels().at(index);
+    press(tag, tag->rect().center(), Qt::RightButton);
+    SingleChordEditWidget* popup = window.waveArea()->plotter->singleChordEdit;
+    ASSERT_TRUE(popup->isVisible());
+    Dot* chosen = nullptr;
+    for (Dot* dot : popup->chordDots())
+        if (dot->name() == name)
+            chosen = dot;
+    ASSERT_NE(chosen, nullptr) << name.toStdString();
+    press(chosen, {7, 7}, Qt::LeftButton);
+    press(popup->getReplaceButton(), {40, 9}, Qt::LeftButton);
+    release(popup->getReplaceButton(), {40, 9}, Qt::LeftButton);
+    // The rebuilt strip's old tags go.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(popup->isVisible());
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The filter opened from the chords tab, none and then C marked.
+ChordFilterWidget* openFilterWithC(MainWindow& window)
+{
+    window.tabArea()->tabButtons->setCurrentTab(2);
+    ChordsTab* tab = window.tabArea()->chordsTab;
+    ChordFilterWidget* filter = tab->chordFilterWidget;
+    clickOn(&window, tab->filterButton);
+    clickOn(&window, filterButtonAt(filter, QPoint(198, 265)));
+    clickOn(&window, filter->gridDots()[3 * 7 + 0]);
+    return filter;
+}
+
+// Find over chords the user corrected asks first, naming how many; Cancel
+// leaves chords, strip and cache as they were, OK finds again.
+TEST_F(ShellTest, FindAsksBeforeItReplacesCorrectedChordsAndCancelKeepsThem)
+{
+    const QString song = writeSong("song.wav", 8);
+    makeWindow();
+    window->show();
+    ASSERT_EQ(window->open(song, false), 0);
+    ASSERT_TRUE(analysed(*window));
+    MetaData* model = window->analysisThread()->metaData;
+    ChordsStrip* strip = window->waveArea()->plotter->chordsStrip;
+    ASSERT_GE(strip->chordLabels().size(), 4);
+
+    // Two tags corrected, one twice: two corrected chords.
+    correct(*window, 1, QStringLiteral("Bb"));
+    correct(*window, 3, QStringLiteral("Ebm7"));
+    correct(*window, 3, QStringLiteral("Eb"));
+    ASSERT_EQ(model->chordVec.count(QStringLiteral("Bb")) > 0, true);
+    ASSERT_EQ(model->chordVec.count(QStringLiteral("Eb")) > 0, true);
+    const QVector<QString> corrected = model->chordVec;
+    const QString cachePath = CacheReading::cachePathFor(saveLocation, song);
+    const QByteArray cache = bytesOf(cachePath);
+    ASSERT_FALSE(cache.isEmpty());
+
+    ChordFilterWidget* filter = openFilterWithC(*window);
+    CustomButton* find = filterButtonAt(filter, QPoint(198, 283));
+    QSignalSpy recalculated(filter, &ChordFilterWidget::recalculateChords);
+    dialogs->answers = {QMessageBox::Cancel};
+    clickOn(window.get(), find);
+    ASSERT_EQ(recalculated.count(), 1);
+    EXPECT_EQ(dialogs->log.filter(QStringLiteral("question:")),
+              QStringList{QStringLiteral("question:Find chords:This replaces the chords you corrected (2).<br />"
+                                         "Find chords anyway?")});
+    EXPECT_FALSE(window->analysisThread()->isRunning());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->chordVec, corrected);
+    EXPECT_EQ(model->corrections(), 2);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(bytesOf(cachePath), cache) << "Cancel leaves the cache as it was";
+
+    // OK: the recognition runs and replaces them.
+    dialogs->answers = {QMessageBox::Ok};
+    QSignalSpy results(window->analysisThread(), &MetaDataThread::gotMetaData);
+    clickOn(window.get(), find);
+    ASSERT_TRUE(window->analysisThread()->wait(analysisTimeoutMs));
+    for (int i = 0; i < 100 && results.count() < 2; ++i)
+        results.wait(100);
+    EXPECT_EQ(dialogs->log.filter(QStringLiteral("question:")).size(), 2);
+    for (const QString& name : qAsConst(model->chordVec))
+        EXPECT_TRUE(name == QLatin1String("C") || name == QLatin1String("-")) << name.toStdString();
+    EXPECT_EQ(model->corrections(), 0);
+    EXPECT_NE(bytesOf(cachePath), cache);
 }
 
 TEST_F(ShellTest, TheChordFilterIsReachedFromTheChordsTabAndFindsOnlyTheChosenChords)
@@ -120,6 +219,9 @@ TEST_F(ShellTest, TheChordFilterIsReachedFromTheChordsTabAndFindsOnlyTheChosenCh
             << label->getBaseText().toStdString();
     // The filter shows what was found.
     EXPECT_EQ(QSet<QString>(filter->detected().begin(), filter->detected().end()), detected);
+    // Nothing corrected: find asked nothing.
+    EXPECT_TRUE(dialogs->log.filter(QStringLiteral("question:")).isEmpty())
+        << dialogs->log.join('\n').toStdString();
 }
 
 } // namespace

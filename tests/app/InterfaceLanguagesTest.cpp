@@ -7,16 +7,20 @@
 // has shows in English; a text wider than its widget is cut off. One suite
 // per language, so that ctest runs them side by side.
 #include "BeatSelection.h"
+#include "ChordFilterWidget.h"
 #include "ChordTabButtons.h"
+#include "ChordsTab.h"
 #include "JamTab.h"
 #include "LanguageTab.h"
 #include "MetaDataThread.h"
 #include "MouseEvents.h"
+#include "PathsManager.h"
 #include "PathsTab.h"
 #include "PlotSelection.h"
 #include "Plotter.h"
 #include "PreferencesDialogs.h"
 #include "PreferencesMenu.h"
+#include "SettingsStore.h"
 #include "ShellTestSupport.h"
 #include "ShortcutsTab.h"
 #include "SongStep.h"
@@ -211,6 +215,7 @@ public:
     }
     void warning(QWidget*, const QString& title, const QString& text) override { texts << title << text; }
     void information(QWidget*, const QString& title, const QString& text) override { texts << title << text; }
+    void notice(QWidget*, const QString& title, const QString& text) override { texts << title << text; }
     void about(QWidget*, const QString& richText) override { texts << richText; }
     void openUrl(const QUrl&) override { }
     QMessageBox::StandardButton question(QWidget*, const QString& title, const QString& text) override
@@ -502,6 +507,31 @@ TEST_P(InterfaceLanguage, MessageBoxes)
     QMetaObject::invokeMethod(window.get(), "saveSessionFileAs");
     analysis->wait();
     QCoreApplication::processEvents();
+    // An analysis or a correction not kept, for each cause; the chord
+    // filter's find over a corrected chord.
+    for (UnkeptWork::Cause cause :
+         {UnkeptWork::Cause::NoName, UnkeptWork::Cause::ReadOnly, UnkeptWork::Cause::Missing,
+          UnkeptWork::Cause::Full, UnkeptWork::Cause::Other}) {
+        UnkeptWork unkept;
+        unkept.recording = song;
+        unkept.cause = cause;
+        unkept.folder = temp.filePath("metadata");
+        unkept.detail = QStringLiteral("Input/output error");
+        emit analysis->workNotKept(unkept);
+    }
+    if (!analysis->metaData->chordVec.isEmpty())
+        analysis->metaData->markCorrected(0);
+    window->tabArea()->chordsTab->chordFilterWidget->findPressed();
+    // A save location's move that left files behind; settings that cannot
+    // be written.
+    emit window->paths()->filesNotCopied(temp.filePath("new"), temp.filePath("old"),
+                                         QStringList{temp.filePath("old/sessions/a.tb")});
+    {
+        QFile blocker(temp.filePath("blocked"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+        SettingsStore::Redirect unwritable(temp.filePath("blocked/settings.ini"));
+        window->writeSettings();
+    }
     judgeBoxes(boxes->texts, "main window box");
 
     // The preferences: a folder that cannot hold files, the two restores,
@@ -519,7 +549,7 @@ TEST_P(InterfaceLanguage, MessageBoxes)
     preferences->languageTab->setLanguage();
     judgeBoxes(preferenceBoxes->texts, "preferences box");
 
-    EXPECT_GE(boxes->texts.size(), 20) << "the boxes were not reached";
+    EXPECT_GE(boxes->texts.size(), 36) << "the boxes were not reached";
     EXPECT_GE(preferenceBoxes->texts.size(), 12) << "the boxes were not reached";
     EXPECT_TRUE(faults.isEmpty()) << report();
 }

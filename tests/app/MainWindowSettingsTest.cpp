@@ -18,6 +18,7 @@
 #include "TransportWidget.h"
 
 #include <QAction>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -257,6 +258,24 @@ TEST_F(SettingsTest, ARecentEntryHoldingTheClearTextIsShownButNotWrittenAgain)
     EXPECT_EQ(recent->actions().first()->text(), "/music/Clear Recent/a.wav");
     window->writeSettings();
     EXPECT_EQ(stored("recent files").toStringList(), QStringList({"/music/b.wav"}));
+}
+
+// A store that cannot be written (here a file stands where its folder
+// would be) keeps its old file; the window says so.
+TEST_F(SettingsTest, SettingsThatCannotBeWrittenAreSaid)
+{
+    makeWindow();
+    window->writeSettings();
+    EXPECT_TRUE(dialogs->log.isEmpty()) << dialogs->log.join('\n').toStdString();
+
+    QFile blocker(temp.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString file = temp.filePath("blocked/settings.ini");
+    SettingsStore::Redirect unwritable(file);
+    window->writeSettings();
+    EXPECT_EQ(dialogs->log,
+              QStringList{"warning:Cannot save settings:The settings cannot be written to " + file + "."});
 }
 
 TEST_F(SettingsTest, ClosingTheShownWindowWritesTheSettings)

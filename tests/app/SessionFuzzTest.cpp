@@ -72,6 +72,7 @@ public:
         lastWarning = text;
     }
     void information(QWidget*, const QString&, const QString&) override { ++shown; }
+    void notice(QWidget*, const QString&, const QString&) override { ++shown; }
     void about(QWidget*, const QString&) override { ++shown; }
     void openUrl(const QUrl&) override { }
     int shown = 0;

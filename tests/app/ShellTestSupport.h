@@ -106,6 +106,12 @@ public:
         log << "information:" + title + ":" + text;
         const OnScreen box(*this);
     }
+    // Logged as "notice:title:text"; it does not wait, so it is never on
+    // screen for whileShown.
+    void notice(QWidget*, const QString& title, const QString& text) override
+    {
+        log << "notice:" + title + ":" + text;
+    }
     void about(QWidget*, const QString& richText) override { log << "about:" + richText; }
     void openUrl(const QUrl& url) override { log << "url:" + url.toString(); }
 

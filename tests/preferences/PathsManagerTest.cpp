@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/mount.h>
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& content)
@@ -111,8 +116,10 @@ TEST_F(PathsManagerTest, ANewSaveLocationGetsCopiesOfTheTopLevelFilesExceptTheCa
     const QString target = temp.path() + "/target";
     writeFile(target + "/sessions/same.tb", "new content");
 
+    QSignalSpy told(&paths, &PathsManager::filesNotCopied);
     paths.updatePaths("/music/practice", target);
 
+    EXPECT_EQ(told.count(), 0) << "a file kept because its name was taken is no failure";
     EXPECT_EQ(paths.getSavePath(), target);
     EXPECT_EQ(paths.getSessionPath(), target + "/sessions");
     EXPECT_EQ(paths.getFilePath(), "/music/practice");
@@ -125,6 +132,55 @@ TEST_F(PathsManagerTest, ANewSaveLocationGetsCopiesOfTheTopLevelFilesExceptTheCa
     EXPECT_TRUE(QFileInfo::exists(saveLocation() + "/sessions/nested/deep.tb"));
     EXPECT_TRUE(QFileInfo::exists(saveLocation() + "/sessions/a.tb"));
     EXPECT_TRUE(QFileInfo::exists(saveLocation() + "/metadata/song.tbm"));
+}
+
+// The new location takes files, but not all of them arrive: a folder
+// below it that cannot be made (a file stands there), and a disk that
+// fills up (a small tmpfs, when the test may mount one). The files left
+// behind are told; a file kept because its name was taken is not.
+TEST_F(PathsManagerTest, FilesThatCannotBeCopiedAreTold)
+{
+    PathsManager paths(saveLocation());
+    writeFile(saveLocation() + "/sessions/a.tb", "session a");
+    writeFile(saveLocation() + "/songs/s.wav", "song");
+    writeFile(saveLocation() + "/riffs/same.wav", "old riff");
+    const QString target = temp.path() + "/target";
+    writeFile(target + "/sessions", "a file where the folder would be");
+    writeFile(target + "/riffs/same.wav", "new riff");
+    QSignalSpy told(&paths, &PathsManager::filesNotCopied);
+
+    EXPECT_TRUE(paths.updatePaths("", target));
+
+    EXPECT_EQ(paths.getSavePath(), target);
+    EXPECT_EQ(readFile(target + "/songs/s.wav"), "song");
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), target);
+    EXPECT_EQ(told.at(0).at(1).toString(), saveLocation());
+    EXPECT_EQ(told.at(0).at(2).toStringList(), QStringList{saveLocation() + "/sessions/a.tb"});
+    EXPECT_EQ(readFile(saveLocation() + "/sessions/a.tb"), "session a") << "the old location keeps it";
+}
+
+TEST_F(PathsManagerTest, FilesAFullDiskCannotTakeAreTold)
+{
+    PathsManager paths(saveLocation());
+    writeFile(saveLocation() + "/sessions/small.tb", "session");
+    writeFile(saveLocation() + "/songs/big.wav", QByteArray(64 * 1024, 'x'));
+    const QString target = temp.path() + "/full";
+    QDir().mkpath(target);
+    if (::mount("tmpfs", QFile::encodeName(target).constData(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    QSignalSpy told(&paths, &PathsManager::filesNotCopied);
+
+    const bool taken = paths.updatePaths("", target);
+    const QByteArray small = readFile(target + "/sessions/small.tb");
+    const bool bigThere = QFileInfo::exists(target + "/songs/big.wav");
+    ::umount2(QFile::encodeName(target).constData(), MNT_DETACH);
+
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(small, "session");
+    EXPECT_FALSE(bigThere) << "no half copy is left";
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(2).toStringList(), QStringList{saveLocation() + "/songs/big.wav"});
 }
 
 TEST_F(PathsManagerTest, AcceptingTheSameLocationAgainChangesNothingOnDisk)

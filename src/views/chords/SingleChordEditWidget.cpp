@@ -133,8 +133,10 @@ void SingleChordEditWidget::replaceChord()
     const QString text = editLabel->getUnshiftedText();
     QVector<QString>& chords = metaData->chordVec;
     const int end = qMin(range.y(), chords.size());
-    for (int b = qMax(range.x(), 0); b < end; ++b)
+    for (int b = qMax(range.x(), 0); b < end; ++b) {
         chords[b] = text;
+        metaData->markCorrected(b);
+    }
     if (!metaData->chordVecDetected.contains(text) && chordnames::tableIndex(text) >= 0)
         metaData->chordVecDetected.append(text);
     editLabel->changeText(currentChord);
@@ -157,7 +159,13 @@ void SingleChordEditWidget::replaceAllChords()
     }
     const QString text = editLabel->getUnshiftedText();
     const QString old = editLabel->getBaseText();
-    std::replace(metaData->chordVec.begin(), metaData->chordVec.end(), old, text);
+    QVector<QString>& chords = metaData->chordVec;
+    for (int b = 0; b < chords.size(); ++b) {
+        if (chords.at(b) == old && old != text) {
+            chords[b] = text;
+            metaData->markCorrected(b);
+        }
+    }
     if (chordnames::tableIndex(text) >= 0)
         std::replace(metaData->chordVecDetected.begin(), metaData->chordVecDetected.end(), old, text);
 

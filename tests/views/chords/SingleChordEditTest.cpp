@@ -223,6 +223,7 @@ struct ReplaceCase
     const char* dot; // nullptr: no dot chosen
     QVector<QString> chords;
     QVector<QString> detected;
+    int corrections; // what the chord filter's find would replace
 };
 
 class ChordReplace : public ::testing::TestWithParam<ReplaceCase>
@@ -256,6 +257,7 @@ TEST_P(ChordReplace, RewritesTheRangeAndTheCache)
     const AnalysisCache::Lists stored = c.readCache();
     EXPECT_EQ(stored[1], r.chords);
     EXPECT_EQ(stored[2], r.detected);
+    EXPECT_EQ(c.host.model.corrections(), r.corrections);
     // The strip shows the new chords; the correction is over.
     EXPECT_FALSE(c.popup->isVisible());
     EXPECT_TRUE(c.popup->getCurrentChord().isEmpty());
@@ -268,20 +270,20 @@ TEST_P(ChordReplace, RewritesTheRangeAndTheCache)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ChordReplace,
-    ::testing::Values(ReplaceCase{"TheTag", Range::Tag, "Em", names({"C", "C", "Em", "Em", "Em", "C", "D", "D"}),
-                                  names({"C", "G", "D", "Em"})},
-                      ReplaceCase{"ADraggedRange", Range::DraggedRight, "Em",
-                                  names({"C", "C", "Em", "Em", "Em", "Em", "D", "D"}),
-                                  names({"C", "G", "D", "Em"})},
-                      ReplaceCase{"APickedBeat", Range::PickedInside, "Em",
-                                  names({"C", "C", "G", "Em", "G", "C", "D", "D"}), names({"C", "G", "D", "Em"})},
-                      ReplaceCase{"ABeatPickedOutside", Range::PickedOutside, "Em",
-                                  names({"Em", "C", "G", "G", "G", "C", "D", "D"}), names({"C", "G", "D", "Em"})},
-                      ReplaceCase{"AChordAlreadyDetected", Range::Tag, "D",
-                                  names({"C", "C", "D", "D", "D", "C", "D", "D"}), names({"C", "G", "D"})},
-                      // Replacing with the chord in force writes the same names again.
-                      ReplaceCase{"NoDotChosen", Range::Tag, nullptr,
-                                  names({"C", "C", "G", "G", "G", "C", "D", "D"}), names({"C", "G", "D"})}),
+    ::testing::Values(
+        ReplaceCase{"TheTag", Range::Tag, "Em", names({"C", "C", "Em", "Em", "Em", "C", "D", "D"}),
+                    names({"C", "G", "D", "Em"}), 1},
+        ReplaceCase{"ADraggedRange", Range::DraggedRight, "Em",
+                    names({"C", "C", "Em", "Em", "Em", "Em", "D", "D"}), names({"C", "G", "D", "Em"}), 1},
+        ReplaceCase{"APickedBeat", Range::PickedInside, "Em", names({"C", "C", "G", "Em", "G", "C", "D", "D"}),
+                    names({"C", "G", "D", "Em"}), 1},
+        ReplaceCase{"ABeatPickedOutside", Range::PickedOutside, "Em",
+                    names({"Em", "C", "G", "G", "G", "C", "D", "D"}), names({"C", "G", "D", "Em"}), 1},
+        ReplaceCase{"AChordAlreadyDetected", Range::Tag, "D", names({"C", "C", "D", "D", "D", "C", "D", "D"}),
+                    names({"C", "G", "D"}), 1},
+        // Replacing with the chord in force writes the same names again.
+        ReplaceCase{"NoDotChosen", Range::Tag, nullptr, names({"C", "C", "G", "G", "G", "C", "D", "D"}),
+                    names({"C", "G", "D"}), 1}),
     RowName());
 
 TEST(ChordReplaceAll, RenamesEveryBeatOfTheTagsChordAndItsDetectedEntry)
@@ -292,6 +294,8 @@ TEST(ChordReplaceAll, RenamesEveryBeatOfTheTagsChordAndItsDetectedEntry)
     c.click(c.popup->getReplaceAllButton());
     EXPECT_EQ(c.host.model.chordVec, names({"C", "Am", "Am", "C", "Am", "D"}));
     EXPECT_EQ(c.host.model.chordVecDetected, names({"C", "Am", "D"}));
+    // Two places the strip shows apart.
+    EXPECT_EQ(c.host.model.corrections(), 2);
     const AnalysisCache::Lists stored = c.readCache();
     EXPECT_EQ(stored[1], c.host.model.chordVec);
     EXPECT_EQ(stored[2], c.host.model.chordVecDetected);
