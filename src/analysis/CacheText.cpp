@@ -29,6 +29,11 @@ constexpr int originBytes = 20; // a SHA-1
 const int originRecordBytes = originStartText.size() + 2 * originBytes;
 const QByteArray workStartText = QByteArrayLiteral("\rwork ");
 const QByteArray fileStartText = QByteArrayLiteral("\rfile ");
+// The record of corrected chords, glued before the ranked list's label.
+const QByteArray correctedStartText = QByteArrayLiteral("\rcorrected=");
+const QByteArray rankedLabelText = QByteArrayLiteral("\rchordVecDetected1:");
+// A chord's number in it: far more digits than any chord list has.
+constexpr int maxChordNumberDigits = 9;
 constexpr int labelCount = 4;
 // Where the head ends in the first bytes of a text, unless the path itself
 // holds it.
@@ -231,7 +236,93 @@ QByteArray headText(const QString& audioPath, const QByteArray& records)
     return fileNameLabel + QFile::encodeName(audioPath) + records;
 }
 
+// The runs of corrected chords among the written ones, "\r" first; none
+// when nothing is corrected. Entries of exactly " " are not written, so
+// the numbers count only those that are.
+QByteArray correctedText(const AnalysisResult& result)
+{
+    QList<QByteArray> runs;
+    int written = 0;
+    int runStart = -1;
+    auto close = [&runs, &runStart, &written] {
+        if (runStart < 0)
+            return;
+        const int last = written - 1;
+        runs << (runStart == last ? QByteArray::number(runStart)
+                                  : QByteArray::number(runStart) + '-' + QByteArray::number(last));
+        runStart = -1;
+    };
+    for (int c = 0; c < result.chordVec.size(); ++c) {
+        if (result.chordVec.at(c) == QLatin1String(" "))
+            continue;
+        const bool corrected = c < result.corrected.size() && result.corrected.at(c);
+        if (corrected && runStart < 0)
+            runStart = written;
+        else if (!corrected)
+            close();
+        ++written;
+    }
+    close();
+    return runs.isEmpty() ? QByteArray() : correctedStartText + runs.join(',');
+}
+
+// A chord's number in a record: its digits, at most maxChordNumberDigits;
+// -1 for anything else.
+int chordNumber(const QByteArray& digits)
+{
+    return digits.size() <= maxChordNumberDigits && allDigits(digits) ? digits.toInt() : -1;
+}
+
+// The runs of a record (what follows correctedStartText), when every one
+// is a number or an ascending range of the chord list's `chords`, each
+// past the one before and not touching it; else none.
+QVector<QString> correctedRuns(const QByteArray& record, int chords)
+{
+    QVector<QString> runs;
+    int lastEnd = -2;
+    for (const QByteArray& run : record.split(',')) {
+        const QList<QByteArray> ends = run.split('-');
+        const int from = chordNumber(ends.first());
+        const int to = ends.size() == 2 ? chordNumber(ends.last()) : from;
+        if (ends.size() > 2 || from < 0 || to < 0 || (ends.size() == 2 && to <= from) || from <= lastEnd + 1
+            || to >= chords)
+            return {};
+        runs.append(QString::fromLatin1(run));
+        lastEnd = to;
+    }
+    return runs;
+}
+
+// The record of corrected chords in the ranked list's label token, read
+// against the chord list's length; none when the label holds none.
+QVector<QString> correctedOfLabel(const QByteArray& label, int chords)
+{
+    if (!label.startsWith(correctedStartText) || !label.endsWith(rankedLabelText)
+        || label.size() < correctedStartText.size() + rankedLabelText.size())
+        return {};
+    return correctedRuns(
+        label.mid(correctedStartText.size(), label.size() - correctedStartText.size() - rankedLabelText.size()),
+        chords);
+}
+
 } // namespace
+
+QVector<bool> correctedOf(const Lists& lists)
+{
+    const int chords = lists[1].size();
+    QVector<bool> corrected;
+    if (lists[4].isEmpty())
+        return corrected;
+    corrected.resize(chords);
+    for (const QString& run : lists[4]) {
+        const QStringList ends = run.split(QLatin1Char('-'));
+        const int from = ends.first().toInt();
+        const int to = ends.last().toInt();
+        for (int c = qMax(from, 0); c <= to && c < chords; ++c)
+            corrected[c] = true;
+    }
+    return corrected;
+}
 
 qint64 maxBeats(qint64 frames)
 {
@@ -240,8 +331,9 @@ qint64 maxBeats(qint64 frames)
 
 qint64 maxTextBytes(qint64 frames)
 {
-    // Each list's entries with their blanks, the labels and the tempo.
-    return maxHeadBytes + 3 * maxBeats(frames) * (maxEntryBytes + 1) + 128;
+    // Each list's entries with their blanks, the record of corrected
+    // chords, the labels and the tempo.
+    return maxHeadBytes + 4 * maxBeats(frames) * (maxEntryBytes + 1) + 128;
 }
 
 qint64 boundingFrames(const Recording& stored, qint64 recordingFrames)
@@ -305,7 +397,7 @@ QByteArray plainText(const QString& audioPath, const AnalysisResult& result, con
         if (chord != QLatin1String(" "))
             text += chord + space;
     }
-    text += QStringLiteral("\rchordVecDetected1: ");
+    text += QString::fromLatin1(correctedText(result)) + QStringLiteral("\rchordVecDetected1: ");
     for (const QString& chord : result.chordVecDetected) {
         if (chord != QLatin1String(" ") && chord != QLatin1String("-"))
             text += chord + space;
@@ -366,6 +458,7 @@ Parsed parse(const QByteArray& plainLine, Lists& lists, Head& head, qint64 recor
     collect(labels.at(1) + 1, labels.at(2), lists[1]);
     collect(labels.at(2) + 1, labels.at(3), lists[2]);
     lists[3].append(QString::fromUtf8(tokens.last()));
+    lists[4] = correctedOfLabel(tokens.at(labels.at(2)), lists[1].size());
     head = std::move(stored.head);
     return Parsed::Cache;
 }

@@ -19,7 +19,13 @@
 // Caches written before them have none, the size only, the print and
 // size, all but the work, or all but the file. They hold no colon and no "b": readers that skip
 // everything before the beats label skip them too. The path and its
-// records are the head. Stored scrambled (SimpleCrypt) as one base64
+// records are the head. The chords the user corrected follow the chord
+// list, glued to the front of the ranked list's label: "\rcorrected="
+// and the runs of corrected chords' numbers (in the written chord list,
+// from 0), ascending, apart, each "n" or "from-to", joined by ","; no
+// blank and no colon, so readers that take a token holding a colon as a
+// label, whatever precedes it, read the same lists (and copies keep it
+// with the model). A cache without it has no known corrections. Stored scrambled (SimpleCrypt) as one base64
 // line; a file may also hold the plain text itself (a line holding a
 // colon is always taken as plain: base64 has none).
 #pragma once
@@ -112,8 +118,13 @@ QByteArray originOf(const QString& audioPath);
 
 // The model as MetaData::setMetaDataFromFile(lists.data()) takes it:
 // [0] beat texts, [1] one chord per beat, [2] ranked chords (may hold
-// empty entries), [3] the tempo text.
-using Lists = std::array<QVector<QString>, 4>;
+// empty entries), [3] the tempo text; and [4] the runs of chords the user
+// corrected as the record holds them ("3-5", "7"), empty when the cache
+// has none or a malformed one (correctedOf makes the model's marks).
+using Lists = std::array<QVector<QString>, 5>;
+
+// Per chord of lists[1]: whether the user corrected it.
+QVector<bool> correctedOf(const Lists& lists);
 
 // The longest head a cache has: four times the longest path a file can be
 // opened by (4096 bytes) leaves room for the records. A longer one is no
@@ -131,7 +142,8 @@ constexpr int maxHeadBytes = 4 * 4096;
 qint64 maxBeats(qint64 frames);
 
 // The longest text such a cache has: the longest head and maxBeats entries
-// of each list, none longer than 16 bytes.
+// of each list, none longer than 16 bytes, and as much for the record of
+// corrected chords (a run of at least one chord and a gap, in at most 20).
 qint64 maxTextBytes(qint64 frames);
 
 // The length a cache is bounded by: the shorter of its stored length and
@@ -139,8 +151,8 @@ qint64 maxTextBytes(qint64 frames);
 // known.
 qint64 boundingFrames(const Recording& stored, qint64 recordingFrames);
 
-// The plain text of a result, before scrambling: the work record when it
-// has an id, the origin (a fresh analysis's, originOf(audioPath), when
+// The plain text of a result, before scrambling: its corrected chords'
+// record when it has any, the work record when it has an id, the origin (a fresh analysis's, originOf(audioPath), when
 // empty), the length and rate records only when they are known, the
 // print's only beside them, the file's when it is not 0.
 QByteArray plainText(const QString& audioPath, const AnalysisResult& result, const Recording& recording = {},
@@ -154,7 +166,8 @@ QByteArray plainText(const QString& audioPath, const AnalysisResult& result, con
 // maxHeadBytes long. TooMany, before any list is built, when the line is
 // longer than maxTextBytes (and a line feed), or a list would hold more
 // than maxBeats, of the bounding length (boundingFrames of the stored
-// length and recordingFrames).
+// length and recordingFrames). A malformed record of corrected chords is
+// no record: the lists read as they are, with no corrections.
 enum class Parsed { Cache, NoCache, TooMany };
 Parsed parse(const QByteArray& plainLine, Lists& lists, Head& head, qint64 recordingFrames = 0);
 

@@ -175,11 +175,12 @@ void MetaData::takeHandOver()
     emit gotMeta();
 }
 
-bool MetaData::setMetaDataFromFile(const QVector<QString>* lists)
+bool MetaData::setMetaDataFromFile(const QVector<QString>* lists, const QVector<bool>& corrected)
 {
-    const auto result = resultFromLists(lists);
+    auto result = resultFromLists(lists);
     if (!result)
         return false;
+    result->corrected = corrected;
     dropPending();
     install(*result);
     emit setBpm(bpm);
@@ -222,7 +223,7 @@ int MetaData::corrections() const
 
 AnalysisResult MetaData::currentResult() const
 {
-    return AnalysisResult{bpm, beats, chordVec, chordVecDetected, beatLengthPercent};
+    return AnalysisResult{bpm, beats, chordVec, chordVecDetected, beatLengthPercent, m_corrected};
 }
 
 void MetaData::changeIntroOutroText()
@@ -253,7 +254,8 @@ void MetaData::install(const AnalysisResult& result)
     chordVecDetected = result.chordVecDetected;
     currentChordVec = &chordVec;
     beatLengthPercent = result.beatLengthPercent;
-    m_corrected.clear();
+    // Marks beyond the chords (a cache's chords cut to its beats) go.
+    m_corrected = result.corrected.mid(0, chordVec.size());
     metaDataValid.store(true, std::memory_order_release);
 }
 

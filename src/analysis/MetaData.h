@@ -23,6 +23,9 @@ struct AnalysisResult
     QVector<QString> chordVec;
     QVector<QString> chordVecDetected;
     int beatLengthPercent = 0;
+    // Per chord of chordVec: the user set it (a correction). Shorter, or
+    // empty, where the rest was not corrected; a recognition has none.
+    QVector<bool> corrected;
 };
 
 class MetaData : public QObject
@@ -110,10 +113,12 @@ public:
     // once, writes the cache from it and hands it over).
     void handOver(AnalysisResult result);
 
-    // GUI thread. Lists as for resultFromLists; at least four. Emits setBpm,
-    // setChordFilterSelection and gotMeta, in this order. Returns false, with
-    // the model untouched and nothing emitted, for unusable lists.
-    bool setMetaDataFromFile(const QVector<QString>* lists);
+    // GUI thread. Lists as for resultFromLists; at least four. corrected:
+    // per chord, those the user corrected, as the cache records them. Emits
+    // setBpm, setChordFilterSelection and gotMeta, in this order. Returns
+    // false, with the model untouched and nothing emitted, for unusable
+    // lists.
+    bool setMetaDataFromFile(const QVector<QString>* lists, const QVector<bool>& corrected = {});
 
     // GUI thread: a new file. Keeps the chord lists and beatLengthPercent;
     // readers rely on metaDataValid. Drops any result still on its way.
@@ -124,7 +129,9 @@ public:
     AnalysisResult currentResult() const;
 
     // GUI thread: the user set the chord of beat b (a correction), which a
-    // new recognition would replace. Forgotten by every install and reset.
+    // new recognition would replace. Every install takes the result's marks
+    // (a recognition has none, a cache those it records; currentResult()
+    // hands them to the writer); a reset forgets them.
     void markCorrected(int beat);
     bool isCorrected(int beat) const { return beat >= 0 && beat < m_corrected.size() && m_corrected.at(beat); }
     // The chords the user corrected since the content was installed: runs

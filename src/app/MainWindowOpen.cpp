@@ -192,7 +192,7 @@ void MainWindow::loadOrAnalyse(const QString& fn)
     // resolved; its rewrites continue the work of the cache taken.
     metaDataThread->setFileName(cache.cachePath, cache.audioPath, decoded, cache.work);
     if (cache.status == AnalysisCache::ReadStatus::Ok
-        && metaDataThread->metaData->setMetaDataFromFile(lists.data()))
+        && metaDataThread->metaData->setMetaDataFromFile(lists.data(), AnalysisCache::correctedOf(lists)))
         return;
     metaDataThread->initMonoData(record.leftData, record.rightData, record.sampleCount, record.isStereo,
                                  record.sampleRate);

@@ -283,6 +283,129 @@ TEST_F(AnalysisCacheFiles, WrittenFileReadsBackToTheSameModel)
     EXPECT_TRUE(reopened.metaDataValid);
 }
 
+// --- The chords the user corrected ---------------------------------------
+
+// Chords -, Am, (a blank entry, never written), C, C, G, F; the user
+// corrected Am, both C and F.
+AnalysisResult correctedResult()
+{
+    AnalysisResult result;
+    result.bpm = 120.0f;
+    result.beats = {0, 512, 1024, 1536, 2048, 2560, 3072, 3584};
+    result.chordVec = strings({"-", "Am", " ", "C", "C", "G", "F"});
+    result.chordVecDetected = strings({"Am", "C", "G", "F", ""});
+    result.corrected = {false, true, false, true, true, false, true};
+    return result;
+}
+
+TEST(AnalysisCacheText, CorrectedChordsFollowTheChordListAndReadersOfLabelsAloneReadTheSameLists)
+{
+    const QByteArray text = AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), correctedResult());
+    // Numbered among the written chords.
+    EXPECT_TRUE(text.contains("\rchordVec1: - Am C C G F \rcorrected=1-3,5\rchordVecDetected1: "))
+        << text.constData();
+    EXPECT_EQ(text.mid(text.indexOf("beats")).count(':'), 4);
+
+    AnalysisCache::Lists lists;
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::parse(text, lists, head), AnalysisCache::Parsed::Cache);
+    EXPECT_EQ(lists[4], strings({"1-3", "5"}));
+    EXPECT_EQ(AnalysisCache::correctedOf(lists), (QVector<bool>{false, true, true, true, false, true}));
+    AnalysisResult plain = correctedResult();
+    plain.corrected.clear();
+    const QByteArray plainText = AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), plain);
+    EXPECT_EQ(text.count(' '), plainText.count(' ')) << "no blank of its own";
+    AnalysisCache::Lists unmarked;
+    ASSERT_EQ(AnalysisCache::parse(plainText, unmarked, head), AnalysisCache::Parsed::Cache);
+    EXPECT_TRUE(unmarked[4].isEmpty());
+    EXPECT_TRUE(AnalysisCache::correctedOf(unmarked).isEmpty());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lists[i], unmarked[i]) << "list " << i;
+}
+
+// Corrected in one open, read in the next: the model knows them; a later
+// correction keeps them; a hand-over carries them; a recognition has none.
+TEST_F(AnalysisCacheFiles, CorrectedChordsAreKeptAcrossOpensCorrectionsAndHandOvers)
+{
+    auto load = [](const QString& cachePath, MetaData& model) {
+        AnalysisCache::Lists lists;
+        return AnalysisCache::read(cachePath, lists) == AnalysisCache::ReadStatus::Ok
+            && model.setMetaDataFromFile(lists.data(), AnalysisCache::correctedOf(lists));
+    };
+    const QString cachePath = path("song.tbm");
+    const QString audioPath = QStringLiteral("/Music/song.mp3");
+    ASSERT_EQ(AnalysisCache::write(cachePath, audioPath, correctedResult()), AnalysisCache::WriteStatus::Written);
+    MetaData model;
+    ASSERT_TRUE(load(cachePath, model));
+    ASSERT_EQ(model.chordVec, strings({"-", "Am", "C", "C", "G", "F"}));
+    EXPECT_EQ(model.corrections(), 3) << "Am, the run of C, F";
+    EXPECT_TRUE(model.isCorrected(2) && model.isCorrected(3) && !model.isCorrected(4));
+
+    model.chordVec[4] = QStringLiteral("Em");
+    model.markCorrected(4);
+    ASSERT_EQ(AnalysisCache::write(cachePath, audioPath, model.currentResult()),
+              AnalysisCache::WriteStatus::Written);
+    MetaData reopened;
+    ASSERT_TRUE(load(cachePath, reopened));
+    EXPECT_EQ(reopened.corrections(), 4);
+    EXPECT_EQ(reopened.chordVec, model.chordVec);
+
+    const QString copied = path("copy.tbm");
+    ASSERT_EQ(AnalysisCache::copyTo(cachePath, copied, QStringLiteral("/Music/copy.mp3"), {3584, 44100}),
+              AnalysisCache::WriteStatus::Written);
+    MetaData copy;
+    ASSERT_TRUE(load(copied, copy));
+    EXPECT_EQ(copy.corrections(), 4);
+
+    AnalysisResult recognised = model.currentResult();
+    recognised.corrected.clear();
+    ASSERT_EQ(AnalysisCache::write(cachePath, audioPath, recognised), AnalysisCache::WriteStatus::Written);
+    ASSERT_TRUE(load(cachePath, reopened));
+    EXPECT_EQ(reopened.corrections(), 0);
+}
+
+// A record that is not as the writer makes it is no record: the chords
+// read as they are, none of them corrected.
+struct BadRecord
+{
+    const char* name;
+    const char* record;
+};
+
+class BadCorrectedRecords : public ::testing::TestWithParam<BadRecord>
+{
+};
+
+TEST_P(BadCorrectedRecords, AreIgnoredAndTheChordsRead)
+{
+    AnalysisResult plain = correctedResult();
+    plain.corrected.clear();
+    const QByteArray unmarked = AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), plain);
+    QByteArray text = AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), correctedResult());
+    text.replace("\rcorrected=1-3,5\r", "\rcorrected=" + QByteArray(GetParam().record) + '\r');
+    ASSERT_NE(text, AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), correctedResult()));
+
+    AnalysisCache::Lists lists;
+    AnalysisCache::Lists expected;
+    AnalysisCache::Head head;
+    ASSERT_EQ(AnalysisCache::parse(unmarked, expected, head), AnalysisCache::Parsed::Cache);
+    ASSERT_EQ(AnalysisCache::parse(text, lists, head), AnalysisCache::Parsed::Cache);
+    EXPECT_EQ(lists, expected);
+    MetaData model;
+    ASSERT_TRUE(model.setMetaDataFromFile(lists.data(), AnalysisCache::correctedOf(lists)));
+    EXPECT_EQ(model.corrections(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, BadCorrectedRecords,
+                         ::testing::Values(BadRecord{"empty", ""}, BadRecord{"beyondTheChords", "1-3,6"},
+                                           BadRecord{"descending", "3-1"}, BadRecord{"overlapping", "1-3,3"},
+                                           BadRecord{"touching", "1-3,4"}, BadRecord{"outOfOrder", "5,1-3"},
+                                           BadRecord{"openRange", "1-"}, BadRecord{"rangeOfThree", "1-2-3"},
+                                           BadRecord{"negative", "-1"}, BadRecord{"trailingComma", "1-3,"},
+                                           BadRecord{"notANumber", "1-x"}, BadRecord{"tooLong", "1-99999999999"},
+                                           BadRecord{"lowerCaseHexLike", "0x1"}, BadRecord{"nul", "1\x01"}),
+                         RowName());
+
 // The recording's path may hold anything the labels are made of.
 class AwkwardPaths : public AnalysisCacheFiles, public ::testing::WithParamInterface<const char*>
 {

@@ -2,7 +2,7 @@
 // and "find" clicked where the window system would deliver the clicks, the
 // recognition run again, and the grid, the strip and the model holding only
 // the chords chosen. Chords the user corrected are replaced only once the
-// window asked.
+// window asked, also in a later open of the recording.
 #include "ShellTestSupport.h"
 
 #include "CacheReading.h"
@@ -19,12 +19,14 @@
 #include "MetaDataThread.h"
 #include "MouseEvents.h"
 #include "Plotter.h"
+#include "RowName.h"
 #include "SingleChordEditWidget.h"
 #include "TabButtons.h"
 #include "TabWidget.h"
 #include "WaveBg.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -106,11 +108,35 @@ ChordFilterWidget* openFilterWithC(MainWindow& window)
     return filter;
 }
 
-// Find over chords the user corrected asks first, naming how many; Cancel
-// leaves chords, strip and cache as they were, OK finds again.
-TEST_F(ShellTest, FindAsksBeforeItReplacesCorrectedChordsAndCancelKeepsThem)
+// Where the corrected recording is when find is pressed: still open, or
+// closed and opened again, as it was or renamed (its cache handed over).
+enum class Reached { SameOpen, Reopened, RenamedAndOpened };
+
+struct FindCase
 {
-    const QString song = writeSong("song.wav", 8);
+    const char* name;
+    Reached reached;
+};
+
+class FindOverCorrections : public ShellTest, public ::testing::WithParamInterface<FindCase>
+{
+protected:
+    // The recording at path opened, its cache read.
+    void reopen(const QString& path)
+    {
+        ASSERT_EQ(window->open(path, false), 0);
+        ASSERT_FALSE(window->analysisThread()->isRunning()) << "read from its cache";
+        QCoreApplication::processEvents();
+    }
+};
+
+// Find over chords the user corrected asks first, naming how many, also
+// once the recording was closed and opened again (the cache keeps which
+// chords were corrected); Cancel leaves chords, strip and cache as they
+// were, OK finds again and the new chords are no corrections.
+TEST_P(FindOverCorrections, AsksNamingHowManyCancelKeepsThemOkReplacesThem)
+{
+    QString song = writeSong("song.wav", 8);
     makeWindow();
     window->show();
     ASSERT_EQ(window->open(song, false), 0);
@@ -126,6 +152,20 @@ TEST_F(ShellTest, FindAsksBeforeItReplacesCorrectedChordsAndCancelKeepsThem)
     ASSERT_EQ(model->chordVec.count(QStringLiteral("Bb")) > 0, true);
     ASSERT_EQ(model->chordVec.count(QStringLiteral("Eb")) > 0, true);
     const QVector<QString> corrected = model->chordVec;
+
+    if (GetParam().reached == Reached::Reopened) {
+        // Another recording in between: the model forgets everything.
+        ASSERT_EQ(window->open(writeSong("other.wav", 4), false), 0);
+        ASSERT_TRUE(analysed(*window));
+        ASSERT_EQ(model->corrections(), 0);
+        reopen(song);
+    } else if (GetParam().reached == Reached::RenamedAndOpened) {
+        const QString renamed = QFileInfo(song).absolutePath() + QStringLiteral("/renamed.wav");
+        ASSERT_TRUE(QFile::rename(song, renamed));
+        song = renamed;
+        reopen(song);
+    }
+    ASSERT_EQ(model->chordVec, corrected);
     const QString cachePath = CacheReading::cachePathFor(saveLocation, song);
     const QByteArray cache = bytesOf(cachePath);
     ASSERT_FALSE(cache.isEmpty());
@@ -158,7 +198,19 @@ TEST_F(ShellTest, FindAsksBeforeItReplacesCorrectedChordsAndCancelKeepsThem)
         EXPECT_TRUE(name == QLatin1String("C") || name == QLatin1String("-")) << name.toStdString();
     EXPECT_EQ(model->corrections(), 0);
     EXPECT_NE(bytesOf(cachePath), cache);
+
+    // Nor are they corrections once opened again.
+    reopen(song);
+    EXPECT_EQ(model->corrections(), 0);
+    for (const QString& name : qAsConst(model->chordVec))
+        EXPECT_TRUE(name == QLatin1String("C") || name == QLatin1String("-")) << name.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, FindOverCorrections,
+                         ::testing::Values(FindCase{"sameOpen", Reached::SameOpen},
+                                           FindCase{"reopened", Reached::Reopened},
+                                           FindCase{"renamedAndOpened", Reached::RenamedAndOpened}),
+                         RowName());
 
 TEST_F(ShellTest, TheChordFilterIsReachedFromTheChordsTabAndFindsOnlyTheChosenChords)
 {

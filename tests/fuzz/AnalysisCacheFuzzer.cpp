@@ -5,7 +5,9 @@
 // hand-over keeps its work record and origin too; one written before work
 // records gains an id of its own), a cache read as usable loads into the
 // model, one read for a recording holds no more than it can, and the
-// glance reads no more than the longest head takes.
+// glance reads no more than the longest head takes. The record of the
+// chords the user corrected goes with the model: one that reads names
+// only chords the cache holds.
 #include "AnalysisCache.h"
 #include "AudioFingerprint.h"
 #include "FuzzSupport.h"
@@ -86,8 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
         const bool fits = AnalysisCache::fits(before, headBefore, {132300, 44100}, &why);
         fuzz::require(fits == why.isEmpty(), "a cache that does not fit says why");
         MetaData model;
-        fuzz::require(model.setMetaDataFromFile(before.data()), "a cache read as usable loads");
+        const QVector<bool> corrected = AnalysisCache::correctedOf(before);
+        fuzz::require(corrected.isEmpty() == before[4].isEmpty() && corrected.size() <= before[1].size(),
+                      "the corrected chords are among the chords");
+        fuzz::require(model.setMetaDataFromFile(before.data(), corrected), "a cache read as usable loads");
         fuzz::require(model.metaDataValid, "a loaded model is valid");
+        fuzz::require(model.corrections() <= corrected.count(true), "each correction is a corrected chord");
     }
 
     // On a usable cache that names its beats label once, the glance at its

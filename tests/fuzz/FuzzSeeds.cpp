@@ -135,6 +135,11 @@ bool cacheSeeds()
     // And the record of the file it was written for.
     const QByteArray filed = AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), result(6),
                                                       {132300, 44100, print}, work, 1234567);
+    // And the chords the user corrected: runs, a lone one, the last.
+    AnalysisResult correctedResult = result(6);
+    correctedResult.corrected = {true, true, false, true, false, true};
+    const QByteArray corrected = AnalysisCache::plainText(QStringLiteral("/Music/song.mp3"), correctedResult,
+                                                          {132300, 44100, print}, work, 1234567);
     return put("analysis_cache", "plain.tbm", plain) && put("analysis_cache", "scrambled.tbm", scrambled(plain))
         && put("analysis_cache", "compressed.tbm", scrambled(longPlain))
         && put("analysis_cache", "nul.tbm", QByteArray(plain).insert(20, '\0'))
@@ -148,6 +153,8 @@ bool cacheSeeds()
         && put("analysis_cache", "worked.tbm", scrambled(worked))
         && put("analysis_cache", "worked-plain.tbm", worked)
         && put("analysis_cache", "filed.tbm", scrambled(filed))
+        && put("analysis_cache", "corrected.tbm", scrambled(corrected))
+        && put("analysis_cache", "corrected-plain.tbm", corrected)
         && put("analysis_cache", "scrambled-before-plain.tbm", scrambled(printed) + sized)
         && put("analysis_cache", "empty.tbm", {});
 }
