@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -434,6 +436,34 @@ std::function<void(Desk&)> previousBuildCorrectedUnderASecondName(bool copyOfThe
     };
 }
 
+// As a tag editor or an audio editor saves: a new file renamed over the
+// old one, the same music at the same path. The old file stays linked
+// elsewhere (a backup), so that its number is not given to the next one.
+void savedOver(Desk& d, const QString& relative)
+{
+    static int saves = 0;
+    EXPECT_TRUE(QDir().mkpath(d.temp.filePath("held")));
+    EXPECT_EQ(::link(QFile::encodeName(d.path(relative)).constData(),
+                     QFile::encodeName(d.temp.filePath("held/" + QString::number(++saves))).constData()),
+              0);
+    d.put(relative + ".part");
+    EXPECT_EQ(std::rename(QFile::encodeName(d.path(relative + ".part")).constData(),
+                          QFile::encodeName(d.path(relative)).constData()),
+              0);
+}
+
+// Corrected, then saved over and corrected again, time after time.
+void savedOverAgainAndAgain(Desk& d)
+{
+    corrected(d, "a/song.wav");
+    for (int i = 1; i < 10; ++i) {
+        savedOver(d, "a/song.wav");
+        d.open("a/song.wav", song());
+        d.correct(takeChords[i]);
+    }
+    savedOver(d, "a/song.wav");
+}
+
 // Opened and corrected again and again under another name, then back.
 void rewrittenThereAndBack(Desk& d, int opens)
 {
@@ -647,6 +677,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "a/song.wav",
                  song,
                  {"Fsus2", "F7"}},
+        Sequence{"saved_over_by_a_tag_editor_ten_times",
+                 savedOverAgainAndAgain,
+                 "a/song.wav",
+                 song,
+                 {"Fsus2", "F7", "Fmaj7", "Fsus4", "G7", "Gsus2", "Gmaj7", "Gsus4", "A7", "Asus2"}},
         // Each open rewrites it once: more than a record holds.
         Sequence{"rewritten_in_40_opens_under_another_name_and_back",
                  [](Desk& d) { rewrittenThereAndBack(d, 40); },
