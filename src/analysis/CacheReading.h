@@ -44,7 +44,8 @@
 // |                                                |   over: then the id of its origin   |
 // |                                                |   and model, the same in each copy  |
 // | every own name another's (a crafted folder:    | none: the analysis is shown, not    |
-// |   the music's names run out only so)           |   kept                              |
+// |   the music's and the file's names run out     |   kept                              |
+// |   only so)                                     |                                     |
 //
 // "Its music" is AnalysisCache::musicOf; "its file" the file record
 // (AnalysisCache::fileOf), which a rename or move keeps and a copy does
