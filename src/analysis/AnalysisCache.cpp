@@ -81,18 +81,23 @@ void reportInvalid(const QString& path, const char* reason)
 // maxBytes: it then holds its first bytes, a few more than maxBytes.
 bool readFirstLine(QIODevice& file, QByteArray& line, qint64 maxBytes = maxLineBytes)
 {
-    // In large pieces: QIODevice::readLine goes byte by byte, and its
-    // readLine(max) allocates the whole maximum up front.
+    // In large pieces, straight into line: QIODevice::readLine goes byte by
+    // byte, its readLine(max) allocates the whole maximum up front, and a
+    // piece read into an array of its own costs an allocation and fresh
+    // pages each, thousands of times in a folder's scan.
     while (line.size() <= maxBytes) {
-        const QByteArray piece = file.read(std::min<qint64>(1 << 16, maxBytes + 1 - line.size()));
-        if (piece.isEmpty())
+        const int before = line.size();
+        const qint64 want = std::min<qint64>(1 << 16, maxBytes + 1 - before);
+        line.resize(before + int(want));
+        const qint64 got = std::max<qint64>(file.read(line.data() + before, want), 0);
+        line.resize(before + int(got));
+        if (got == 0)
             return true;
-        const int feed = piece.indexOf('\n');
+        const int feed = line.indexOf('\n', before);
         if (feed >= 0) {
-            line += piece.left(feed + 1);
+            line.truncate(feed + 1);
             return true;
         }
-        line += piece;
     }
     return false;
 }
@@ -103,7 +108,8 @@ bool readFirstLine(QIODevice& file, QByteArray& line, qint64 maxBytes = maxLineB
 // restored.
 bool readHead(QIODevice& file, QByteArray& line, bool& whole, Head& head, qint64* restoredBytes = nullptr)
 {
-    line.clear();
+    // Emptied, its room kept where it was reserved.
+    line.resize(0);
     whole = readFirstLine(file, line, glanceLineBytes);
     if (restoredBytes != nullptr)
         *restoredBytes = 0;
@@ -113,7 +119,9 @@ bool readHead(QIODevice& file, QByteArray& line, bool& whole, Head& head, qint64
     // a long path is restored up to the longest head, never further (a
     // crafted file may inflate to megabytes).
     SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    QByteArray plain = crypt.decryptStart(QByteArray::fromBase64(line.left(glanceBytes)), glanceBytes);
+    QByteArray plain = crypt.decryptStart(
+        QByteArray::fromBase64(QByteArray::fromRawData(line.constData(), std::min(line.size(), glanceBytes))),
+        glanceBytes);
     qint64 restored = plain.size();
     bool found = headOfStart(plain, false, head);
     if (!found) {
@@ -268,7 +276,13 @@ bool glance(const QString& cachePath, Head& head)
 bool glance(QIODevice& file, Head& head, qint64* restoredBytes)
 {
     head = Head();
-    QByteArray line;
+    // One room for every glance of the thread, reserved once: a folder's
+    // scan glances at thousands of files.
+    thread_local QByteArray line = [] {
+        QByteArray room;
+        room.reserve(int(glanceLineBytes) + 2);
+        return room;
+    }();
     bool whole = false;
     return readHead(file, line, whole, head, restoredBytes);
 }

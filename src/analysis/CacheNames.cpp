@@ -56,11 +56,14 @@ QString ownFilePath(const QString& cacheFolder, const QString& audioPath, int he
     return hashedPath(cacheFolder, audioPath, QFile::encodeName(audioPath), hexDigits);
 }
 
-QString musicFilePath(const QString& cacheFolder, const QString& audioPath, const QByteArray& print, int attempt)
+QString musicFilePath(const QString& cacheFolder, const QString& audioPath, const QByteArray& print, int attempt,
+                      quint64 file)
 {
     if (print.isEmpty())
         return QString();
-    const QByteArray hashed = QFile::encodeName(audioPath) + '\0' + print + '\0' + QByteArray::number(attempt);
+    QByteArray hashed = QFile::encodeName(audioPath) + '\0' + print + '\0' + QByteArray::number(attempt);
+    if (file != 0)
+        hashed += "\0file " + QByteArray::number(file);
     return hashedPath(cacheFolder, audioPath, hashed, musicHashDigits);
 }
 

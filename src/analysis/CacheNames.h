@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace AnalysisCache {
 
@@ -39,9 +40,13 @@ QString ownFilePath(const QString& cacheFolder, const QString& audioPath, int he
 // print (AudioFingerprint) and the attempt, cut short as above. Each take
 // has names of its own, so they do not run out however many were saved
 // there; the later attempts are for a name some other file holds. Null
-// for no print.
+// for no print. With a file (its number, fileOf), the names of that very
+// file of the music at the path: a file saved over again and again (a tag
+// editor, an audio editor) is a new file each time, whose cache is kept
+// beside the last one's, and each has names of its own.
 constexpr int musicNameAttempts = 4;
 constexpr int musicHashDigits = 16;
-QString musicFilePath(const QString& cacheFolder, const QString& audioPath, const QByteArray& print, int attempt);
+QString musicFilePath(const QString& cacheFolder, const QString& audioPath, const QByteArray& print, int attempt,
+                      quint64 file = 0);
 
 } // namespace AnalysisCache

@@ -28,15 +28,16 @@ QString recordingPath(const QString& audioPath)
 }
 
 // The names a recording's cache may have: its own, in the order a new
-// cache takes them (the path's, then its music's at the path), then those
-// of the path as given.
+// cache takes them (the path's, then its music's at the path, then those
+// of the very file there), then those of the path as given.
 struct Names
 {
     QStringList own;
     QStringList known;
 };
 
-Names namesOf(const QString& folder, const QString& recording, const QString& audioPath, const QByteArray& print)
+Names namesOf(const QString& folder, const QString& recording, const QString& audioPath, const QByteArray& print,
+              quint64 file)
 {
     Names result;
     QStringList own{AnalysisCache::filePath(folder, recording), AnalysisCache::ownFilePath(folder, recording),
@@ -44,6 +45,10 @@ Names namesOf(const QString& folder, const QString& recording, const QString& au
     if (!recording.contains(QLatin1String(".cda"))) {
         for (int attempt = 0; attempt < AnalysisCache::musicNameAttempts; ++attempt)
             own << AnalysisCache::musicFilePath(folder, recording, print, attempt);
+        if (file != 0) {
+            for (int attempt = 0; attempt < AnalysisCache::musicNameAttempts; ++attempt)
+                own << AnalysisCache::musicFilePath(folder, recording, print, attempt, file);
+        }
     }
     for (const QString& path : own) {
         if (!path.isNull() && !result.own.contains(path))
@@ -178,7 +183,7 @@ Found claim(const QString& saveLocation, const QString& audioPath, const Recordi
     const QString canonical = recordingPath(audioPath);
     const CacheScan::Looking looking{canonical, audioPath, decoded, AnalysisCache::fileOf(canonical)};
     const QString& recording = looking.recording;
-    const Names cacheNames = namesOf(folder, recording, audioPath, decoded.print);
+    const Names cacheNames = namesOf(folder, recording, audioPath, decoded.print, looking.file);
 
     QString firstFree;
     for (const QString& path : cacheNames.known) {

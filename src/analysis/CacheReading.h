@@ -5,7 +5,9 @@
 // of its path (CacheNames.h), for when recordings of one file name ("01.mp3"
 // in two folders, "song.mp3" and "song.wav") would share one, then
 // "<name>-<16 hex>.tbm" of its path and its music's print, for when take
-// after take was saved at one path: each take has a name of its own.
+// after take was saved at one path: each take has a name of its own; last
+// the same of its path, print and file, for when the same music was saved
+// over the file time after time (a tag editor): each file has its own.
 //
 // The rules of the lookup. A cache holds work (an analysis, corrections):
 // no file holding work is overwritten, moved over or deleted except by
@@ -42,7 +44,8 @@
 // |                                                |   over: then the id of its origin   |
 // |                                                |   and model, the same in each copy  |
 // | every own name another's (a crafted folder:    | none: the analysis is shown, not    |
-// |   the music's names run out only so)           |   kept                              |
+// |   the music's and the file's names run out     |   kept                              |
+// |   only so)                                     |                                     |
 //
 // "Its music" is AnalysisCache::musicOf; "its file" the file record
 // (AnalysisCache::fileOf), which a rename or move keeps and a copy does

@@ -204,7 +204,12 @@ std::optional<Taken> firstReading(const std::vector<std::pair<int, const Glanced
 // against every other.
 QSet<QByteArray> continuedIds(const std::vector<std::pair<int, const Glanced*>>& ranked)
 {
+    // Sized once: thousands of full records would rehash it again and again.
+    int count = 0;
+    for (const auto& entry : ranked)
+        count += entry.second->head.work.ancestors.size();
     QSet<QByteArray> ids;
+    ids.reserve(count);
     for (const auto& entry : ranked) {
         for (const QByteArray& ancestor : entry.second->head.work.ancestors)
             ids.insert(ancestor);

@@ -189,7 +189,15 @@ QByteArray SimpleCrypt::decryptStart(const QByteArray& cypherStart, int maxBytes
     const int integrityBytes = (flags & flagChecksum) ? 2 : (flags & flagHash) ? sha1Size : 0;
     if (integrityBytes == 0)
         return QByteArray();
-    QByteArray data = cypherStart.mid(2);
+    // Rooms of the thread, kept from start to start: a folder's scan
+    // restores thousands, and fresh arrays of these sizes are slow to get
+    // from a heap that a scan has broken up.
+    thread_local QByteArray data;
+    thread_local QByteArray restored;
+    if (data.capacity() < cypherStart.size())
+        data.reserve(cypherStart.size());
+    data.resize(0);
+    data.append(cypherStart.constData() + 2, cypherStart.size() - 2);
     unchain(data, m_keyParts);
     data.remove(0, 1 + integrityBytes); // the random byte and the check
     if (!(flags & flagCompressed))
@@ -198,20 +206,36 @@ QByteArray SimpleCrypt::decryptStart(const QByteArray& cypherStart, int maxBytes
     // The stored length, then as much of the zlib stream as there is.
     if (data.size() <= 4)
         return QByteArray();
-    QByteArray restored(maxBytes, Qt::Uninitialized);
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    // One inflater per thread, reset for each start: a folder's scan
+    // restores thousands, and a fresh one allocates its window each time.
+    struct Inflater
+    {
+        z_stream stream{};
+        bool ready = inflateInit(&stream) == Z_OK;
+        ~Inflater()
+        {
+            if (ready)
+                inflateEnd(&stream);
+        }
+    };
+    thread_local Inflater inflater;
+    z_stream& stream = inflater.stream;
+    if (!inflater.ready || inflateReset(&stream) != Z_OK)
         return QByteArray();
+    if (restored.capacity() < maxBytes)
+        restored.reserve(maxBytes);
+    // Its last start may still be held by the caller: then this one is a
+    // fresh copy.
+    restored.resize(maxBytes);
     stream.next_in = reinterpret_cast<Bytef*>(data.data() + 4);
     stream.avail_in = uInt(data.size() - 4);
     stream.next_out = reinterpret_cast<Bytef*>(restored.data());
     stream.avail_out = uInt(maxBytes);
     const int result = inflate(&stream, Z_SYNC_FLUSH);
     const int length = int(stream.total_out);
-    inflateEnd(&stream);
     if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
         return QByteArray();
-    restored.truncate(length);
+    restored.resize(length);
     return restored;
 }
 

@@ -663,6 +663,8 @@ TEST_F(CacheIdentity, WhenEveryNameItMayHaveHoldsAnotherRecordingsCacheTheAnalys
     QStringList names{cacheFile("take.tbm"), ownFile(take), ownFile(take, AnalysisCache::fullHashDigits)};
     for (int attempt = 0; attempt < AnalysisCache::musicNameAttempts; ++attempt)
         names << AnalysisCache::musicFilePath(folder, take, inE().print, attempt);
+    for (int attempt = 0; attempt < AnalysisCache::musicNameAttempts; ++attempt)
+        names << AnalysisCache::musicFilePath(folder, take, inE().print, attempt, AnalysisCache::fileOf(take));
     for (int i = 0; i < names.size(); ++i)
         ASSERT_EQ(AnalysisCache::write(names.at(i), music(QStringLiteral("other/%1.wav").arg(i)),
                                        smallResult(float(110 + i)), inA()),

@@ -20,8 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -389,6 +391,79 @@ void correctedByThePreviousRelease(Desk& d, const QString& relative)
     d.corrections.push_back({QStringLiteral("Fsus2"), 1});
 }
 
+// A cache as the build before file records wrote it (a print and a work
+// record, no record of the file), of `relative`, holding the corrections
+// as given.
+void writtenBeforeFileRecords(Desk& d, const QString& cacheName, const QString& relative,
+                              const std::vector<Correction>& held, const AnalysisCache::Work& work)
+{
+    AnalysisResult result = analysisOf(song());
+    for (const Correction& correction : held)
+        result.chordVec[correction.chordIndex] = correction.chord;
+    const QString path = QFileInfo(d.path(relative)).canonicalFilePath();
+    ASSERT_FALSE(path.isEmpty()) << relative.toStdString();
+    ASSERT_TRUE(QDir().mkpath(d.caches()));
+    QFile file(d.caches() + "/" + cacheName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(cache_test::scrambled(AnalysisCache::plainText(path, result, song(), work)));
+}
+
+// With the build before file records: a/song.wav corrected (and copied to
+// a/c.wav, its cache copied with it, or not), renamed "a/take 2.wav",
+// opened there (the cache copied, as that build did) and corrected, and
+// renamed back; then opened by this build.
+std::function<void(Desk&)> previousBuildCorrectedUnderASecondName(bool copyOfTheFirst)
+{
+    return [copyOfTheFirst](Desk& d) {
+        d.put("a/song.wav");
+        const Correction first{QStringLiteral("Fsus2"), 1};
+        const Correction second{QStringLiteral("F7"), 2};
+        const AnalysisCache::Work analysed{
+            AnalysisCache::originOf(QFileInfo(d.path("a/song.wav")).canonicalFilePath()),
+            QByteArray(AnalysisCache::workIdBytes, '\1'),
+            {}};
+        const AnalysisCache::Work correctedWork = analysed.next();
+        writtenBeforeFileRecords(d, "song.tbm", "a/song.wav", {first}, correctedWork);
+        d.corrections.push_back(first);
+        if (copyOfTheFirst) {
+            d.copy("a/song.wav", "a/c.wav");
+            writtenBeforeFileRecords(d, "c.tbm", "a/c.wav", {first}, correctedWork);
+        }
+        d.move("a/song.wav", "a/take 2.wav");
+        writtenBeforeFileRecords(d, "take 2.tbm", "a/take 2.wav", {first, second}, correctedWork.next());
+        d.corrections.push_back(second);
+        d.move("a/take 2.wav", "a/song.wav");
+    };
+}
+
+// As a tag editor or an audio editor saves: a new file renamed over the
+// old one, the same music at the same path. The old file stays linked
+// elsewhere (a backup), so that its number is not given to the next one.
+void savedOver(Desk& d, const QString& relative)
+{
+    static int saves = 0;
+    EXPECT_TRUE(QDir().mkpath(d.temp.filePath("held")));
+    EXPECT_EQ(::link(QFile::encodeName(d.path(relative)).constData(),
+                     QFile::encodeName(d.temp.filePath("held/" + QString::number(++saves))).constData()),
+              0);
+    d.put(relative + ".part");
+    EXPECT_EQ(std::rename(QFile::encodeName(d.path(relative + ".part")).constData(),
+                          QFile::encodeName(d.path(relative)).constData()),
+              0);
+}
+
+// Corrected, then saved over and corrected again, time after time.
+void savedOverAgainAndAgain(Desk& d)
+{
+    corrected(d, "a/song.wav");
+    for (int i = 1; i < 10; ++i) {
+        savedOver(d, "a/song.wav");
+        d.open("a/song.wav", song());
+        d.correct(takeChords[i]);
+    }
+    savedOver(d, "a/song.wav");
+}
+
 // Opened and corrected again and again under another name, then back.
 void rewrittenThereAndBack(Desk& d, int opens)
 {
@@ -592,6 +667,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "a/song.wav",
                  song,
                  {"Fsus2", "F7"}},
+        Sequence{"previous_build_corrected_under_a_second_name_and_renamed_back",
+                 previousBuildCorrectedUnderASecondName(false),
+                 "a/song.wav",
+                 song,
+                 {"Fsus2", "F7"}},
+        Sequence{"previous_build_corrected_under_a_second_name_beside_a_copy_and_renamed_back",
+                 previousBuildCorrectedUnderASecondName(true),
+                 "a/song.wav",
+                 song,
+                 {"Fsus2", "F7"}},
+        Sequence{"saved_over_by_a_tag_editor_ten_times",
+                 savedOverAgainAndAgain,
+                 "a/song.wav",
+                 song,
+                 {"Fsus2", "F7", "Fmaj7", "Fsus4", "G7", "Gsus2", "Gmaj7", "Gsus4", "A7", "Asus2"}},
         // Each open rewrites it once: more than a record holds.
         Sequence{"rewritten_in_40_opens_under_another_name_and_back",
                  [](Desk& d) { rewrittenThereAndBack(d, 40); },
