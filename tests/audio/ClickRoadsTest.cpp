@@ -2,8 +2,9 @@
 // start lands on at once, every beat after it once, none twice, for the
 // transport, a riff and the song alike and from any state the player was
 // left in (stopped anywhere in a later pass, just after a click, paused,
-// still playing). A jump while playing, a resume, a loop's wrap, a riff's
-// step jump and wrap and the song's slot changes keep the same beat.
+// still playing), also a start elsewhere from the Play key after a pause.
+// A jump while playing, a resume, a loop's wrap, a riff's step jump and
+// wrap and the song's slot changes keep the same beat.
 // Over a silent grid through the player on the silent device: what is
 // pushed from the road on holds the clicks only.
 #include "BeatLead.h"
@@ -42,6 +43,10 @@ constexpr int riffD = 3;
 const std::vector<int> riffABeats = {8, 9, 13};
 const std::vector<int> riffCBeats = {18, 19};
 const std::vector<int> riffDBeats = {14, 15};
+// Riff E starts on the recording's first beat, the one taken as clicked
+// last after a load.
+constexpr int riffE = 4;
+const std::vector<int> riffEBeats = {0, 1, 2};
 
 // Beats the road is listened to for: more than a pass of the song.
 constexpr int beatsHeard = 9;
@@ -65,9 +70,11 @@ enum class Left {
 enum class Road {
     Play,         // the Play button (from the selection's start)
     PlayRiff,     // Play Riff
+    PlayRiffE,    // riff E picked, Play Riff
     PlaySong,     // the song's play button
     OverviewSeek, // playing, a click on the overview strip onto the selection's start
     Resume,       // paused, Play again
+    CueThenKey,   // stopped or paused, a cue point a quarter beat before the selection's start, the Play key
 };
 
 struct RoadCase
@@ -114,6 +121,7 @@ struct ClickRig
         setRiff(riffA, riffABeats);
         setRiff(riffC, riffCBeats);
         setRiff(riffD, riffDBeats);
+        setRiff(riffE, riffEBeats);
         song.setSlot(0, riffA);
         song.setSlot(1, riffD);
         song.setSlot(2, riffC);
@@ -218,6 +226,10 @@ struct ClickRig
         case Road::PlayRiff:
             player.playRiff();
             return 0;
+        case Road::PlayRiffE:
+            player.setRiff(riffE);
+            player.playRiff();
+            return 0;
         case Road::PlaySong:
             player.playSong();
             return 0;
@@ -233,6 +245,15 @@ struct ClickRig
                 ++next;
             player.pause();
             return beatFrame(next) - at;
+        }
+        case Road::CueThenKey: {
+            // A start elsewhere, not a resume: the beat after it clicks.
+            const int cue = beatFrame(startBeat) - spacing / 4;
+            player.loop(false);
+            rig.setSelection(cue, cue);
+            player.selectionSingleClick();
+            player.playStop();
+            return beatFrame(startBeat) - cue;
         }
         }
         return 0;
@@ -356,9 +377,13 @@ std::vector<RoadCase> roadCases()
                 add(s.name, played, Left::Playing, 0.0, s.road);
         }
     }
+    add("play_riff_from_the_first_beat", Played::Nothing, Left::Opened, 0.0, Road::PlayRiffE);
+    add("play_riff_from_the_first_beat", Played::Loop, Left::Playing, 0.0, Road::PlayRiffE);
     add("overview_seek", Played::Loop, Left::Playing, 0.0, Road::OverviewSeek);
     add("resume", Played::Loop, Left::PausedAt, 0.5, Road::Resume);
     add("resume", Played::Loop, Left::PausedJustAfterAClick, 0.0, Road::Resume);
+    add("cue_then_play_key", Played::Loop, Left::StoppedJustAfterAClick, 0.0, Road::CueThenKey);
+    add("cue_then_play_key", Played::Loop, Left::PausedJustAfterAClick, 0.0, Road::CueThenKey);
     return rows;
 }
 
