@@ -126,7 +126,7 @@ void AudioPlayer::resetMetaData()
     PlaybackHold hold(*this);
     if (feed.model() != nullptr)
         feed.model()->resetMetaData();
-    feed.lastClickBeat.store(0);
+    feed.lastClickBeat.store(ClickTrack::clickedAfterLoad);
 }
 
 void AudioPlayer::initLoop(int* start, int* end)

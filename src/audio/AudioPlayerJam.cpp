@@ -119,6 +119,8 @@ void AudioPlayer::startJamPlayback(const jamplay::StepStart& start, bool song)
     feed.stopped.store(false);
     startStream();
     feed.prerollJamStart(start.position);
+    // Its first beat clicks whatever clicked last.
+    feed.markStart();
 }
 
 // The transport and the jam tab show a riff or the song playing.

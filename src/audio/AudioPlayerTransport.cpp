@@ -32,8 +32,7 @@ void AudioPlayer::play()
         // From the selection start, no riff step told any more.
         feed.jam.discardNotices();
         feed.placeReadPosition(feed.loadLoop().start);
-        // A start clicks as after a load, whatever beat clicked last before.
-        feed.lastClickBeat.store(0);
+        feed.markStart();
         const bool wasStopped = feed.stopped.exchange(false);
         restorePitch();
         if (wasStopped || !feed.feeding.load())

@@ -28,10 +28,12 @@ void ClickTrack::reset()
 }
 
 int ClickTrack::place(const float* beats, int n, int offset, const StepSplicer::Block& block, int& lastClicked,
-                      bool start)
+                      Begin begin)
 {
     startAt_ = -1;
-    if (block.jumped && !start)
+    if (begin == Begin::Starts)
+        lastClicked = clickedAfterLoad;
+    else if (begin == Begin::Continues && block.jumped)
         lastClicked = -1;
     if (beats == nullptr || n < minimumBeats)
         return -1;
@@ -53,7 +55,7 @@ int ClickTrack::place(const float* beats, int n, int offset, const StepSplicer::
             }
         }
         for (; k <= n - 2 && heard(k) < end; ++k) {
-            const bool landedOn = start && p == 0 && heard(k) == piece.timing.first;
+            const bool landedOn = begin != Begin::Continues && p == 0 && heard(k) == piece.timing.first;
             if (k == lastClicked && !landedOn)
                 continue;
             const double frame = std::ceil(piece.timing.frameOf(heard(k)) - 1e-9);

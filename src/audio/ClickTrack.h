@@ -11,11 +11,32 @@
 
 #include "StepSplicer.h"
 
+#include <cstdint>
 #include <vector>
 
 class ClickTrack
 {
 public:
+    // How a block begins, for which of its beats click.
+    enum class Begin : std::uint8_t {
+        // It follows the block made before: the beat clicked last does not
+        // click again, but after a jump in it (a seek, a loop's wrap, a
+        // riff's step) every beat clicks again.
+        Continues,
+        // A stream goes on where a pause or a device change left off: the
+        // beat clicked last (the last one heard) does not click again, the
+        // beat it lands on does.
+        Resumes,
+        // A playback begins (Play, Play Riff, the song, an export, a start
+        // from a stop): it clicks as after a load whatever clicked before,
+        // and the beat it lands on clicks.
+        Starts,
+    };
+    // The beat taken as clicked last after a load, and so at every start:
+    // beat tracking begins in beat 0, which clicks only when a start lands
+    // on it.
+    static constexpr int clickedAfterLoad = 0;
+
     // Copies the click, one sample per frame; null or empty: no click.
     void setClick(const float* samples, int frames);
     // No click sounds on.
@@ -24,14 +45,12 @@ public:
     // Starts the clicks of the beats heard in the block's pieces: beat k
     // (0 … n − 2 of n ≥ 4 beats) is heard at recording frame
     // heardFrame(beats[k]) − offset. Which beats click, for playback and
-    // the export alike: a beat equal to lastClicked does not click again,
-    // but after a jump (the block jumped) every beat clicks again, and a
-    // start (`start`: the block begins a playback or an export) clicks the
-    // beat it lands on (heard at its first frame). lastClicked becomes the
-    // last beat clicked. Returns the beat whose click started last in this
-    // block, -1 for none.
+    // the export alike, is the one rule of `Begin`; a beat a start or a
+    // resume lands on is the one heard at its first frame. lastClicked
+    // becomes the last beat clicked, also without beats (n < 4). Returns
+    // the beat whose click started last in this block, -1 for none.
     int place(const float* beats, int n, int offset, const StepSplicer::Block& block, int& lastClicked,
-              bool start = false);
+              Begin begin = Begin::Continues);
 
     // The block's frame where the click placed last starts, -1 for none
     // (until endBlock).

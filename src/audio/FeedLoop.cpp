@@ -78,8 +78,10 @@ FeedLoop::BlockResult FeedLoop::feedBlock()
         return BlockResult::Idle;
 
     if (jumpPending_ != PendingJump::None) {
-        startBlock_ = jumpPending_ == PendingJump::Start;
-        const bool resumed = startBlock_ && resumePending_ && chain::currentposition.loadWord() == resumeWord_;
+        const bool streamStarts = jumpPending_ == PendingJump::Start;
+        const bool resumed = streamStarts && resumePending_ && chain::currentposition.loadWord() == resumeWord_;
+        if (streamStarts)
+            begins_ = resumed ? ClickTrack::Begin::Resumes : ClickTrack::Begin::Starts;
         jumpPending_ = PendingJump::None;
         resumePending_ = false;
         splicer_.requestJump(resumed ? resumeSource_ : double(chain::currentposition.load()));
@@ -92,7 +94,7 @@ FeedLoop::BlockResult FeedLoop::feedBlock()
         MetaData::BeatsReadAccess access(*model_);
         result = makeBlock(access ? model_ : nullptr, handle);
     }
-    startBlock_ = false;
+    begins_ = ClickTrack::Begin::Continues;
     return result;
 }
 
@@ -158,7 +160,9 @@ FeedLoop::BlockResult FeedLoop::makeBlock(const MetaData* readable, StreamHandle
 bool FeedLoop::pushBlock(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback,
                          StreamHandle handle)
 {
-    const int clicked = hearBeats(block, beatsModel, normalPlayback, startBlock_, true);
+    const int clicked =
+        hearBeats(block, beatsModel, normalPlayback, startPending_ ? ClickTrack::Begin::Starts : begins_, true);
+    startPending_ = false;
     const int clickFrame = clicks_.startFrame();
     assembleBlock(chain::vocoderSwitches.load().TSMPSMEnabled);
     clicks_.endBlock(blockFrames);
@@ -179,18 +183,19 @@ bool FeedLoop::pushBlock(const StepSplicer::Block& block, const MetaData* beatsM
 // the beat clicked last); the GUI hears of both when `tell`. Returns the
 // beat clicked last in the block, -1 for none.
 int FeedLoop::hearBeats(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback,
-                        bool start, bool tell)
+                        ClickTrack::Begin begin, bool tell)
 {
+    int last = lastClickBeat.load();
     if (beatsModel == nullptr) {
-        int none = -1;
-        clicks_.place(nullptr, 0, 0, block, none);
+        // No beats to click, but a start still forgets the last click.
+        clicks_.place(nullptr, 0, 0, block, last, begin);
+        lastClickBeat.store(last);
         return -1;
     }
     trackBeats(*beatsModel, block.readPosition, normalPlayback, tell);
     const QVector<float>& beats = beatsModel->beats;
-    int last = lastClickBeat.load();
     const int clicked = clicks_.place(beats.constData(), beats.size(),
-                                      normalPlayback ? beatOffsetSamples.load() : 0, block, last, start);
+                                      normalPlayback ? beatOffsetSamples.load() : 0, block, last, begin);
     lastClickBeat.store(last);
     if (clicked >= 0 && tell)
         report(PlaybackEvent::Kind::Click);

@@ -85,6 +85,10 @@ public:
     // sounds fades out and playback goes on from there pre-rolled, as at
     // a loop's wrap.
     void jumpToReadPosition();
+    // Play, Play Riff or the song begins a playback (not a resume): the
+    // next block made clicks as a start (ClickTrack::Begin::Starts),
+    // whatever beat clicked last, the same for every start.
+    void markStart() { startPending_ = true; }
     // Riff or song playback starts at recording frame `source`: the chain
     // pre-rolled there, so the first block is at full weight (instead of
     // the stream start's pre-roll at the read position).
@@ -181,8 +185,9 @@ public:
     std::atomic<bool> songMode{false};
     // The playback thread may feed the stream; writer: GUI; reader: playback thread.
     std::atomic<bool> feeding{false};
-    // Beat index of the last click; writers: playback thread, GUI at a load; reader: playback thread.
-    std::atomic<int> lastClickBeat{0};
+    // Beat index of the last click; writers: playback thread, GUI at a load and a rewind; reader: playback
+    // thread.
+    std::atomic<int> lastClickBeat{ClickTrack::clickedAfterLoad};
     // Toggles at every beat of normal playback; writers: playback thread, GUI at play.
     std::atomic<bool> mainFlash{false};
     // Frames the beats were moved by the beat-offset knob since the load; writer: GUI (moveBeats, with the
@@ -232,8 +237,8 @@ private:
     BlockResult makeBlock(const MetaData* readable, StreamHandle handle);
     bool pushBlock(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback,
                    StreamHandle handle);
-    int hearBeats(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback, bool start,
-                  bool tell);
+    int hearBeats(const StepSplicer::Block& block, const MetaData* beatsModel, bool normalPlayback,
+                  ClickTrack::Begin begin, bool tell);
     void trackBeats(const MetaData& model, int position, bool normalPlayback, bool tell);
     void assembleBlock(bool vocoderRuns);
     void endPlayback(const LoopPoints& loop, StreamHandle handle);
@@ -286,8 +291,10 @@ private:
     // playback starts there, or it jumps there.
     enum class PendingJump : std::uint8_t { None, Start, Jump };
     PendingJump jumpPending_ = PendingJump::None;
-    // The block being made begins a playback.
-    bool startBlock_ = false;
+    // How the block being made begins (a stream's start or resume).
+    ClickTrack::Begin begins_ = ClickTrack::Begin::Continues;
+    // A start marked (markStart) that no block has clicked yet.
+    bool startPending_ = false;
 
     // Frames pushed to the current stream; writer: block maker (inside the gate); reader: GUI tick.
     std::atomic<std::int64_t> framesPushed_{0};

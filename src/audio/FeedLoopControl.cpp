@@ -39,7 +39,8 @@ void FeedLoop::setRecordingInfo(int frames, int rateHz, int channelCount)
     length_ = std::max(frames, 0);
     rateHz_ = rateHz;
     channels_ = channelCount;
-    lastClickBeat.store(0);
+    lastClickBeat.store(ClickTrack::clickedAfterLoad);
+    startPending_ = false;
     pushCount_ = 0;
     resumePending_ = false;
     tailBlocks_ = tailBlocksAfterEnd;
@@ -184,9 +185,8 @@ void FeedLoop::startExport(int start, int end)
     }
     exportLoop_ = StepSplicer::Loop{start, end, true, end < length_};
     exporting_ = true;
-    // It clicks as a playback started here does: as after a load.
+    // It clicks as a playback started here does.
     exportStarts_ = true;
-    lastClickBeat.store(0);
     if (model_ != nullptr)
         model_->currentBeat.store(0, std::memory_order_relaxed);
 }
@@ -209,7 +209,9 @@ bool FeedLoop::exportBlock(float* left, float* right, int& frames)
 
     // The GUI thread is the only writer of the beats: no read access needed.
     const bool valid = model_ != nullptr && model_->metaDataValid.load(std::memory_order_acquire);
-    hearBeats(block, valid ? model_ : nullptr, true, std::exchange(exportStarts_, false), false);
+    const bool starts = std::exchange(exportStarts_, false);
+    hearBeats(block, valid ? model_ : nullptr, true,
+              starts ? ClickTrack::Begin::Starts : ClickTrack::Begin::Continues, false);
     const float gain = metroVolume.load();
     for (int f = 0; f < frames; ++f) {
         const float click = clicks_.at(f) * gain;
