@@ -230,7 +230,9 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
     std::vector<std::pair<int, const Glanced*>> ranked;
     for (const Glanced& glanced : all) {
         const int rank = rankOf(glanced.head, glanced.written, looking, prints);
-        if (rank == 0 || (rank > 0 && !present.contains(glanced.head.work.id)))
+        // One written for this very file stays its own work: a copy going
+        // on from it (the same work record) does not make it the copy's.
+        if (rank == 0 || rank == 1 || (rank > 0 && !present.contains(glanced.head.work.id)))
             ranked.emplace_back(rank, &glanced);
     }
     // A leftover whose work another one continues holds nothing more: the

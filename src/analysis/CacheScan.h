@@ -52,8 +52,9 @@ struct Looking
 // replaced; this one was moved). A cache whose recording is still there
 // stays that recording's, even when it is a copy of this one, and so does
 // one whose work a cache of a recording still there continues (left behind
-// by a move and back). The choice only decides what is copied to a free
-// name.
+// by a move and back), unless it was written for this very file: a copy
+// going on from its work does not make it the copy's. The choice only
+// decides what is copied to a free name.
 std::optional<Taken> belonging(const QString& folder, const Looking& looking);
 
 // The cache of the recording's music (its length, rate and print) whose
