@@ -280,7 +280,10 @@ std::optional<Taken> continuing(const QString& folder, const Looking& looking, c
         // written: of two that continue each other (never made by the app)
         // neither goes on from the other, so that the own cache is not
         // rewritten at every open.
-        if (rank > 0 && work.continues(own) && !own.continues(work))
+        // A cache written for another file is a copy's, whose work never
+        // shows on the original, even when it went on from the same work.
+        const bool otherFile = glanced.head.file != 0 && looking.file != 0 && glanced.head.file != looking.file;
+        if (rank > 0 && !otherFile && work.continues(own) && !own.continues(work))
             ranked.emplace_back(rank, &glanced);
         // This very file, its record full, the proof run out.
         if (rank == 1 && looking.file != 0 && work.ancestors.size() == AnalysisCache::maxAncestors

@@ -60,7 +60,9 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking);
 // The cache of the recording's music (its length, rate and print) whose
 // recording is gone and whose work continues `own` (Work::continues: it
 // was made from what the recording's own cache holds, renamed or moved,
-// corrected there, and back), read and fitting it; of several, the one
+// corrected there, and back), written for this very file or recording
+// none (a copy's never continues the original's), read and fitting it;
+// of several, the one
 // with the most work since. File times play no part: a copy analysed
 // afresh, a stale leftover or work diverged from the own cache never
 // continues it.

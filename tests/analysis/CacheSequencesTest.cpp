@@ -628,7 +628,17 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "lib/q-final.wav",
                  song,
-                 {"Asus4", "Dsus2"}}),
+                 {"Asus4", "Dsus2"}},
+        // The copy went on from the original's work; its corrections stay its.
+        Sequence{"renamed_copied_the_copy_corrected_and_deleted",
+                 [](Desk& d) {
+                     renamedCopiedAndMoved(d);
+                     d.move("moved/qm.wav", "lib/q-final.wav");
+                     d.remove("other/qc.wav");
+                 },
+                 "lib/q-final.wav",
+                 song,
+                 {"Asus4"}}),
     RowName());
 
 // --- Every road that writes a file that may exist ---------------------------
