@@ -31,9 +31,14 @@
 // |                                                |   first (CacheScan::belonging)      |
 // | of its music, its recording still there, or    | that recording's, never taken       |
 // |   its work continued by a cache of one still   |                                     |
-// |   there (left behind by a move and back)       |                                     |
+// |   there (left behind by a move and back), but  |                                     |
+// |   one written for this very file: a copy       |                                     |
+// |   going on from it does not make it the copy's |                                     |
 // | of its music, recording gone, its work         | copied over the own cache: nothing  |
-// |   continuing the own's (Work::continues)       |   the own holds is lost             |
+// |   continuing the own's (Work::continues),      |   the own holds is lost             |
+// |   written for this very file or recording      |                                     |
+// |   none (never a copy's, which went on from     |                                     |
+// |   the same work)                               |                                     |
 // | of this very file, recording gone, of the      | copied over the own cache, the own  |
 // |   own's origin, neither continuing the other   |   kept beside it at a free own name |
 // |   while its record is full (more rewriting     |   (none free: left)                 |

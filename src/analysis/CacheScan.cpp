@@ -235,7 +235,9 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
     std::vector<std::pair<int, const Glanced*>> ranked;
     for (const Glanced& glanced : all) {
         const int rank = rankOf(glanced.head, glanced.written, looking, prints);
-        if (rank == 0 || (rank > 0 && !present.contains(glanced.head.work.id)))
+        // One written for this very file stays its own work: a copy going
+        // on from it (the same work record) does not make it the copy's.
+        if (rank == 0 || rank == 1 || (rank > 0 && !present.contains(glanced.head.work.id)))
             ranked.emplace_back(rank, &glanced);
     }
     // A leftover whose work another one continues holds nothing more: the
@@ -283,7 +285,10 @@ std::optional<Taken> continuing(const QString& folder, const Looking& looking, c
         // written: of two that continue each other (never made by the app)
         // neither goes on from the other, so that the own cache is not
         // rewritten at every open.
-        if (rank > 0 && work.continues(own) && !own.continues(work))
+        // A cache written for another file is a copy's, whose work never
+        // shows on the original, even when it went on from the same work.
+        const bool otherFile = glanced.head.file != 0 && looking.file != 0 && glanced.head.file != looking.file;
+        if (rank > 0 && !otherFile && work.continues(own) && !own.continues(work))
             ranked.emplace_back(rank, &glanced);
         // This very file, its record full, the proof run out.
         if (rank == 1 && looking.file != 0 && work.ancestors.size() == AnalysisCache::maxAncestors

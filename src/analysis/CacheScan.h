@@ -52,14 +52,17 @@ struct Looking
 // replaced; this one was moved). A cache whose recording is still there
 // stays that recording's, even when it is a copy of this one, and so does
 // one whose work a cache of a recording still there continues (left behind
-// by a move and back). The choice only decides what is copied to a free
-// name.
+// by a move and back), unless it was written for this very file: a copy
+// going on from its work does not make it the copy's. The choice only
+// decides what is copied to a free name.
 std::optional<Taken> belonging(const QString& folder, const Looking& looking);
 
 // The cache of the recording's music (its length, rate and print) whose
 // recording is gone and whose work continues `own` (Work::continues: it
 // was made from what the recording's own cache holds, renamed or moved,
-// corrected there, and back), read and fitting it; of several, the one
+// corrected there, and back), written for this very file or recording
+// none (a copy's never continues the original's), read and fitting it;
+// of several, the one
 // with the most work since. File times play no part: a copy analysed
 // afresh, a stale leftover or work diverged from the own cache never
 // continues it.

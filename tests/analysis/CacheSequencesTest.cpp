@@ -479,6 +479,21 @@ void rewrittenThereAndBack(Desk& d, int opens)
     d.move("a/take 2.wav", "a/song.wav");
 }
 
+// lib/q.wav corrected, renamed lib/q-final.wav, copied to other/qc.wav
+// and the copy corrected, then the file moved to moved/qm.wav.
+void renamedCopiedAndMoved(Desk& d)
+{
+    d.open("lib/q.wav", song());
+    d.correct("Asus4");
+    d.move("lib/q.wav", "lib/q-final.wav");
+    d.open("lib/q-final.wav", song());
+    EXPECT_EQ(d.shown, QStringList{"Asus4"}) << d.describe();
+    d.copy("lib/q-final.wav", "other/qc.wav");
+    d.open("other/qc.wav", song());
+    d.correct("Csus2");
+    d.move("lib/q-final.wav", "moved/qm.wav");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, CacheSequences,
     ::testing::Values(
@@ -687,7 +702,33 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Desk& d) { rewrittenThereAndBack(d, 40); },
                  "a/song.wav",
                  song,
-                 {"Fsus2", "F7"}}),
+                 {"Fsus2", "F7"}},
+        // The copy's cache continues the same work: the mover's own stays its.
+        Sequence{"renamed_copied_and_the_copy_corrected_then_moved",
+                 renamedCopiedAndMoved,
+                 "moved/qm.wav",
+                 song,
+                 {"Asus4"}},
+        Sequence{"renamed_copied_moved_corrected_and_back_to_its_second_name",
+                 [](Desk& d) {
+                     renamedCopiedAndMoved(d);
+                     d.open("moved/qm.wav", song());
+                     d.correct("Dsus2");
+                     d.move("moved/qm.wav", "lib/q-final.wav");
+                 },
+                 "lib/q-final.wav",
+                 song,
+                 {"Asus4", "Dsus2"}},
+        // The copy went on from the original's work; its corrections stay its.
+        Sequence{"renamed_copied_the_copy_corrected_and_deleted",
+                 [](Desk& d) {
+                     renamedCopiedAndMoved(d);
+                     d.move("moved/qm.wav", "lib/q-final.wav");
+                     d.remove("other/qc.wav");
+                 },
+                 "lib/q-final.wav",
+                 song,
+                 {"Asus4"}}),
     RowName());
 
 // --- Every road that writes a file that may exist ---------------------------
