@@ -3,6 +3,7 @@
 // frames the decoder asks for at least.
 #pragma once
 
+#include "MetaData.h"
 #include "SyntheticSignals.h"
 
 namespace analysistest {
@@ -14,5 +15,16 @@ struct Recording : synth::Stereo
 
     Recording() : synth::Stereo(synth::triadUnderClicks(sampleRate, frames)) { }
 };
+
+// A small result as an earlier run or a chord edit leaves it.
+inline AnalysisResult storedResult()
+{
+    AnalysisResult stored;
+    stored.bpm = 96.0f;
+    stored.beats = {0.0f, 22050.0f, 44100.0f};
+    stored.chordVec = {"Am", "F"};
+    stored.chordVecDetected = {"Am", "F"};
+    return stored;
+}
 
 } // namespace analysistest

@@ -91,17 +91,6 @@ protected:
 
     QString cachePath() const { return dir.filePath("metadata/song.tbm"); }
 
-    // A small result as an earlier run or a chord edit leaves it.
-    static AnalysisResult storedResult()
-    {
-        AnalysisResult stored;
-        stored.bpm = 96.0f;
-        stored.beats = {0.0f, 22050.0f, 44100.0f};
-        stored.chordVec = {"Am", "F"};
-        stored.chordVecDetected = {"Am", "F"};
-        return stored;
-    }
-
     // As the main window starts a run, then as its event loop receives
     // what the run sent.
     void analyse(int sampleRate = Recording::sampleRate)
@@ -171,7 +160,7 @@ TEST_F(AnalysisThread, RunFillsTheModelWritesTheCacheAndSignalsInOrder)
 
 TEST_F(AnalysisThread, CacheLoadSignalsOnceEachInOrder)
 {
-    const AnalysisResult stored = storedResult();
+    const AnalysisResult stored = analysistest::storedResult();
     ASSERT_EQ(AnalysisCache::write(cachePath(), "/music/song.wav", stored), AnalysisCache::WriteStatus::Written);
 
     ASSERT_TRUE(loadCache());
@@ -186,7 +175,7 @@ TEST_F(AnalysisThread, CacheLoadSignalsOnceEachInOrder)
 // cache (here one that came over from the recording's earlier name).
 TEST_F(AnalysisThread, ReanalysisAfterACacheLoadReplacesModelAndCache)
 {
-    const AnalysisResult stored = storedResult();
+    const AnalysisResult stored = analysistest::storedResult();
     const AnalysisCache::Work loaded =
         AnalysisCache::Work{AnalysisCache::originOf(QStringLiteral("/music/take 2.wav")), {}, {}}.next();
     ASSERT_EQ(AnalysisCache::write(cachePath(), "/music/song.wav", stored, {}, loaded),
@@ -261,7 +250,7 @@ TEST_F(AnalysisThread, CdTrackIsAnalysedButNotCached)
 // After a chord edit (GUI thread).
 TEST_F(AnalysisThread, SaveTbmWritesTheModelOnlyWhileItIsValid)
 {
-    const AnalysisResult stored = storedResult();
+    const AnalysisResult stored = analysistest::storedResult();
     thread.setFileName(cachePath(), "/music/song.wav");
     thread.metaData->handOver(stored);
     thread.metaData->chordVec[1] = "G"; // the edit popup's replacement

@@ -62,16 +62,6 @@ protected:
             ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH);
     }
 
-    static AnalysisResult storedResult()
-    {
-        AnalysisResult stored;
-        stored.bpm = 96.0f;
-        stored.beats = {0.0f, 22050.0f, 44100.0f};
-        stored.chordVec = {"Am", "F"};
-        stored.chordVecDetected = {"Am", "F"};
-        return stored;
-    }
-
     // A tmpfs of `options` at dir/name; false (and why) when this machine
     // does not let the test mount one.
     bool mountTmpfs(const QString& name, const char* options, std::string& why)
@@ -89,7 +79,8 @@ protected:
     // The cache as an earlier open left it; its bytes.
     QByteArray writeEarlierCache()
     {
-        EXPECT_EQ(AnalysisCache::write(cachePath, audioPath, storedResult()), AnalysisCache::WriteStatus::Written);
+        EXPECT_EQ(AnalysisCache::write(cachePath, audioPath, analysistest::storedResult()),
+                  AnalysisCache::WriteStatus::Written);
         QFile file(cachePath);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         return file.readAll();
@@ -174,7 +165,7 @@ TEST_P(UnkeptWorkSaid, OncePerWriteWithItsCauseAndTheEarlierCacheStays)
     });
     thread.setFileName(cachePath, recordingPath);
     if (c.road == Road::Correction) {
-        thread.metaData->handOver(storedResult());
+        thread.metaData->handOver(analysistest::storedResult());
         thread.metaData->chordVec[1] = "G";
         thread.saveTBM();
     } else {
