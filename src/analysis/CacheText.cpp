@@ -1,6 +1,7 @@
 #include "CacheText.h"
 
 #include "AudioFingerprint.h"
+#include "CacheRecords.h"
 #include "SimpleCrypt.h"
 
 #include <QCryptographicHash>
@@ -13,6 +14,17 @@
 #include <sys/stat.h>
 
 namespace AnalysisCache {
+
+bool allDigits(const QByteArray& text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
 
 namespace {
 
@@ -29,11 +41,6 @@ constexpr int originBytes = 20; // a SHA-1
 const int originRecordBytes = originStartText.size() + 2 * originBytes;
 const QByteArray workStartText = QByteArrayLiteral("\rwork ");
 const QByteArray fileStartText = QByteArrayLiteral("\rfile ");
-// The record of corrected chords, glued before the ranked list's label.
-const QByteArray correctedStartText = QByteArrayLiteral("\rcorrected=");
-const QByteArray rankedLabelText = QByteArrayLiteral("\rchordVecDetected1:");
-// A chord's number in it: far more digits than any chord list has.
-constexpr int maxChordNumberDigits = 9;
 constexpr int labelCount = 4;
 // Where the head ends in the first bytes of a text, unless the path itself
 // holds it.
@@ -44,17 +51,6 @@ constexpr qint64 shortestHopFrames = 256;
 // No list entry is longer: a beat's number has at most 12 characters
 // ("-1.23457e+06"), a chord's name 7.
 constexpr qint64 maxEntryBytes = 16;
-
-bool allDigits(const QByteArray& text)
-{
-    if (text.isEmpty() || text.size() > 18)
-        return false;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-    }
-    return true;
-}
 
 // "frames N rate R" (after its "\r"); false for anything else.
 bool parseSize(const QByteArray& record, Recording& recording)
@@ -236,93 +232,7 @@ QByteArray headText(const QString& audioPath, const QByteArray& records)
     return fileNameLabel + QFile::encodeName(audioPath) + records;
 }
 
-// The runs of corrected chords among the written ones, "\r" first; none
-// when nothing is corrected. Entries of exactly " " are not written, so
-// the numbers count only those that are.
-QByteArray correctedText(const AnalysisResult& result)
-{
-    QList<QByteArray> runs;
-    int written = 0;
-    int runStart = -1;
-    auto close = [&runs, &runStart, &written] {
-        if (runStart < 0)
-            return;
-        const int last = written - 1;
-        runs << (runStart == last ? QByteArray::number(runStart)
-                                  : QByteArray::number(runStart) + '-' + QByteArray::number(last));
-        runStart = -1;
-    };
-    for (int c = 0; c < result.chordVec.size(); ++c) {
-        if (result.chordVec.at(c) == QLatin1String(" "))
-            continue;
-        const bool corrected = c < result.corrected.size() && result.corrected.at(c);
-        if (corrected && runStart < 0)
-            runStart = written;
-        else if (!corrected)
-            close();
-        ++written;
-    }
-    close();
-    return runs.isEmpty() ? QByteArray() : correctedStartText + runs.join(',');
-}
-
-// A chord's number in a record: its digits, at most maxChordNumberDigits;
-// -1 for anything else.
-int chordNumber(const QByteArray& digits)
-{
-    return digits.size() <= maxChordNumberDigits && allDigits(digits) ? digits.toInt() : -1;
-}
-
-// The runs of a record (what follows correctedStartText), when every one
-// is a number or an ascending range of the chord list's `chords`, each
-// past the one before and not touching it; else none.
-QVector<QString> correctedRuns(const QByteArray& record, int chords)
-{
-    QVector<QString> runs;
-    int lastEnd = -2;
-    for (const QByteArray& run : record.split(',')) {
-        const QList<QByteArray> ends = run.split('-');
-        const int from = chordNumber(ends.first());
-        const int to = ends.size() == 2 ? chordNumber(ends.last()) : from;
-        if (ends.size() > 2 || from < 0 || to < 0 || (ends.size() == 2 && to <= from) || from <= lastEnd + 1
-            || to >= chords)
-            return {};
-        runs.append(QString::fromLatin1(run));
-        lastEnd = to;
-    }
-    return runs;
-}
-
-// The record of corrected chords in the ranked list's label token, read
-// against the chord list's length; none when the label holds none.
-QVector<QString> correctedOfLabel(const QByteArray& label, int chords)
-{
-    if (!label.startsWith(correctedStartText) || !label.endsWith(rankedLabelText)
-        || label.size() < correctedStartText.size() + rankedLabelText.size())
-        return {};
-    return correctedRuns(
-        label.mid(correctedStartText.size(), label.size() - correctedStartText.size() - rankedLabelText.size()),
-        chords);
-}
-
 } // namespace
-
-QVector<bool> correctedOf(const Lists& lists)
-{
-    const int chords = lists[1].size();
-    QVector<bool> corrected;
-    if (lists[4].isEmpty())
-        return corrected;
-    corrected.resize(chords);
-    for (const QString& run : lists[4]) {
-        const QStringList ends = run.split(QLatin1Char('-'));
-        const int from = ends.first().toInt();
-        const int to = ends.last().toInt();
-        for (int c = qMax(from, 0); c <= to && c < chords; ++c)
-            corrected[c] = true;
-    }
-    return corrected;
-}
 
 qint64 maxBeats(qint64 frames)
 {
