@@ -269,6 +269,29 @@ void AudioPlayer::incrementTimeBuffer()
     const std::int64_t elapsedMs = elapsed.isValid() ? elapsed.elapsed() : 0;
     displayPosition.store(positionEstimate.tick(elapsedMs, isPlaying(), chain::currentposition.load(),
                                                 feed.sampleRate(), chain::hopfactor.load()));
+    checkOutput();
+}
+
+// A card that failed is never played on as if heard: playback stops where
+// it was heard last (normal playback as at a pause, so a resume goes on
+// from there; a riff or the song ends), and the window is told.
+void AudioPlayer::checkOutput()
+{
+    if (!running.load() || !output.takeDeviceFailure())
+        return;
+    if (isPlaying()) {
+        if (feed.riffMode.load() || feed.songMode.load())
+            stop();
+        else
+            pause();
+        emit unlatchMainPlay();
+        emit unlatchRiffPlay();
+        emit unlatchSongPlay();
+        emit flashMainPlay(false);
+        emit flashRiffPlay(false);
+        emit flashSongPlay(false);
+    }
+    emit outputLost();
 }
 
 // The signals of what the playback thread did, in the order it did it.
@@ -301,6 +324,7 @@ void AudioPlayer::completeEnd()
         return;
     emitPlaybackEvents();
     drainingStream = feed.stream.load();
+    drainingEndedJam = end == FeedLoop::PlaybackEnd::Jam;
     emit unlatchMainPlay();
     emit setGreyedButtonsHidden(true);
     emit flashMainPlay(false);
