@@ -44,13 +44,16 @@ private:
     int saved_ = -1;
 };
 
-int paCallback(const void*, void* output, unsigned long numFrames, const PaStreamCallbackTimeInfo*,
+int paCallback(const void*, void* output, unsigned long numFrames, const PaStreamCallbackTimeInfo* time,
                PaStreamCallbackFlags flags, void* user)
 {
     auto* device = static_cast<PortAudioDevice*>(user);
     if (flags & paOutputUnderflow)
         device->noteUnderflow();
-    device->renderInto(static_cast<float*>(output), numFrames);
+    // How long until this period's first frame sounds, where the host
+    // knows: 0 where it does not.
+    const double toDac = time != nullptr ? time->outputBufferDacTime - time->currentTime : 0.0;
+    device->renderInto(static_cast<float*>(output), numFrames, toDac > 0.0 && toDac < 5.0 ? toDac : 0.0);
     return paContinue;
 }
 
@@ -213,12 +216,22 @@ double PortAudioDevice::drainPeriodMs() const
 
 // A buffer of silence rendered after the last sound, and a buffer's time
 // since: a card that ran dry takes a whole buffer at once as it recovers,
-// the last sound at its head, still to be played.
+// the last sound at its head, still to be played. The buffer is what the
+// card reports it holds (and a few ms), where that is less than what it
+// may take at once: waiting for the larger one would add its difference
+// to the silence at a change.
 bool PortAudioDevice::holdsOnlySilence() const
 {
     if (!started_.load())
         return true;
-    const double buffer = bufferFrames();
+    // The host said when the last sound is heard: exact, and a few ms.
+    constexpr double marginMs = 10.0;
+    const std::int64_t heardBy = soundHeardByNs_.load(std::memory_order_relaxed);
+    if (heardBy > 0 && silentFrames_.load(std::memory_order_relaxed) > 0)
+        return nowNs() >= heardBy + std::int64_t(marginMs * 1e6);
+    const double reportedMs = outputLatencyMs();
+    const double reported = (reportedMs + marginMs) * double(info_.sampleRateHz) / 1000.0;
+    const double buffer = reportedMs > 0.0 ? std::min(bufferFrames(), reported) : bufferFrames();
     const auto sinceSound = std::chrono::steady_clock::now().time_since_epoch()
         - std::chrono::nanoseconds(lastSoundNs_.load(std::memory_order_relaxed));
     return double(silentFrames_.load(std::memory_order_relaxed)) >= buffer
@@ -237,7 +250,7 @@ void PortAudioDevice::noteUnderflow()
     mixer_.noteDeviceUnderflow();
 }
 
-void PortAudioDevice::renderInto(float* out, unsigned long numFrames)
+void PortAudioDevice::renderInto(float* out, unsigned long numFrames, double secondsToDac)
 {
     lastCallbackNs_.store(nowNs(), std::memory_order_relaxed);
     if (numFrames > largestCallbackFrames_.load(std::memory_order_relaxed))
@@ -261,8 +274,10 @@ void PortAudioDevice::renderInto(float* out, unsigned long numFrames)
     const std::int64_t silent = silentFrames_.load(std::memory_order_relaxed);
     silentFrames_.store(sounded ? 0 : silent + std::int64_t(total), std::memory_order_relaxed);
     if (sounded) {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        lastSoundNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count(),
-                           std::memory_order_relaxed);
+        const std::int64_t now = nowNs();
+        lastSoundNs_.store(now, std::memory_order_relaxed);
+        // Heard to its last frame by then, or unknown (0).
+        const double heard = secondsToDac > 0.0 ? secondsToDac + double(total) / double(info_.sampleRateHz) : 0.0;
+        soundHeardByNs_.store(heard > 0.0 ? now + std::int64_t(heard * 1e9) : 0, std::memory_order_relaxed);
     }
 }

@@ -79,7 +79,8 @@ public:
     bool holdsOnlySilence() const override;
 
     // The PortAudio callback's body; allocation- and lock-free.
-    void renderInto(float* out, unsigned long numFrames);
+    // secondsToDac: until the period's first frame sounds, 0 if unknown.
+    void renderInto(float* out, unsigned long numFrames, double secondsToDac = 0.0);
     // The host ended the stream without being asked (the card or its
     // server went away).
     void noteFinished();
@@ -118,6 +119,9 @@ private:
     // steady-clock nanoseconds (callback; read by the control thread).
     std::atomic<std::int64_t> silentFrames_{0};
     std::atomic<std::int64_t> lastSoundNs_{0};
+    // When the last period that sounded is heard to its end, if the host
+    // told (callback; read by the control side), else 0.
+    std::atomic<std::int64_t> soundHeardByNs_{0};
     // Opened by the control thread, started by the starter; the control
     // thread joins the starter before it touches the stream again.
     std::thread starter_;
