@@ -51,8 +51,12 @@ AudioPlayer::~AudioPlayer()
     PlaybackHold hold(*this);
     feed.stopped.store(true);
     feed.feeding.store(false);
+    // A stream still sounding fades out on the device, which plays the
+    // fade before it stops (the output goes after the player); the rest go.
     for (const StreamHandle old : {feed.stream.exchange(0), retiredStream_}) {
-        if (old != 0) {
+        if (old != 0 && output.isActive(old)) {
+            output.fadeOutAndStop(old, feed.stopFadeFrames());
+        } else if (old != 0) {
             output.stop(old);
             output.freeStream(old);
         }

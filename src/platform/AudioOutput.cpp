@@ -179,6 +179,8 @@ public:
 
     ~DeviceAudioOutput() override
     {
+        // The fades under way are played first (quitting while playing).
+        awaitFades();
         device_->stop();
         mixer_.freeAll();
         real_.reset();
