@@ -86,12 +86,6 @@ public:
     }
 
     const std::atomic<int>* pending() const { return &pending_; }
-    // Control thread, tests: returns once every card handed in is closed.
-    void drain() const
-    {
-        while (pending_.load() > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
 
 private:
     struct Retired
@@ -276,8 +270,6 @@ public:
         }
         return std::exchange(failed_, false);
     }
-
-    void awaitRetiredCards() const override { retirer_.drain(); }
 
 private:
     // Points device_ at the selected entry, without starting it.

@@ -217,7 +217,4 @@ public:
     // Control thread: true once after the sound card failed (see above);
     // the silent device stands in for it from then on.
     virtual bool takeDeviceFailure() = 0;
-    // Control thread, tests: returns once the cards on their way out are
-    // closed.
-    virtual void awaitRetiredCards() const { }
 };

@@ -40,7 +40,6 @@ public:
     double drainPeriodMs() const override { return inner_->drainPeriodMs(); }
     std::int64_t underrunCount() const override { return inner_->underrunCount(); }
     bool takeDeviceFailure() override { return inner_->takeDeviceFailure(); }
-    void awaitRetiredCards() const override { inner_->awaitRetiredCards(); }
 
 private:
     std::unique_ptr<AudioOutput> inner_;
