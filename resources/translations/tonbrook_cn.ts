@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>请选择其他音频文件。</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>声音设备丢失</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>声音设备“%1”已停止播放。&lt;br /&gt;按“播放”重试，或在“选项”中选择其他设备。</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

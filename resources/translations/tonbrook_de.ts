@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Bitte wählen Sie eine andere Audiodatei.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Audiogerät verloren</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Das Audiogerät „%1“ spielt nicht mehr.&lt;br /&gt;Drücken Sie Play, um es erneut zu versuchen, oder wählen Sie unter Optionen ein anderes Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Vælg en anden lydfil.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Lydenhed mistet</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Lydenheden &quot;%1&quot; holdt op med at spille.&lt;br /&gt;Tryk på Afspil for at prøve igen, eller vælg en anden enhed under Indstillinger.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

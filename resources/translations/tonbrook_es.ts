@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Elija otro archivo de audio.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Dispositivo de sonido perdido</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>El dispositivo de sonido &quot;%1&quot; dejó de reproducir.&lt;br /&gt;Pulse Reproducir para intentarlo de nuevo o elija otro dispositivo en Opciones.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Valitse toinen äänitiedosto.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Äänilaite menetetty</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Äänilaite &quot;%1&quot; lakkasi soittamasta.&lt;br /&gt;Yritä uudelleen painamalla Toista tai valitse toinen laite kohdasta Asetukset.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Choisissez un autre fichier audio.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Périphérique audio perdu</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Le périphérique audio « %1 » a cessé de jouer.&lt;br /&gt;Appuyez sur Lecture pour réessayer, ou choisissez un autre périphérique dans Options.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

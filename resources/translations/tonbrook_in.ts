@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>कृपया कोई दूसरी ऑडियो फ़ाइल चुनें।</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>ध्वनि उपकरण खो गया</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>ध्वनि उपकरण &quot;%1&quot; ने बजाना बंद कर दिया।&lt;br /&gt;फिर से आज़माने के लिए चलाएँ दबाएँ, या विकल्प में कोई दूसरा उपकरण चुनें।</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

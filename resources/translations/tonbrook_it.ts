@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Scegli un altro file audio.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Dispositivo audio perso</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Il dispositivo audio &quot;%1&quot; ha smesso di suonare.&lt;br /&gt;Premi Riproduci per riprovare, oppure scegli un altro dispositivo in Opzioni.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

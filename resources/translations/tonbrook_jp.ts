@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>別のオーディオファイルを選んでください。</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>サウンドデバイスが失われました</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>サウンドデバイス「%1」の再生が止まりました。&lt;br /&gt;再生を押してもう一度試すか、オプションで別のデバイスを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Kies een ander audiobestand.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Geluidsapparaat verloren</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Het geluidsapparaat &quot;%1&quot; speelt niet meer.&lt;br /&gt;Druk op Afspelen om het opnieuw te proberen, of kies een ander apparaat onder Opties.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Velg en annen lydfil.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Lydenhet mistet</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Lydenheten «%1» sluttet å spille.&lt;br /&gt;Trykk Spill av for å prøve igjen, eller velg en annen enhet under Alternativer.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Wybierz inny plik audio.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Utracono urządzenie dźwiękowe</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Urządzenie dźwiękowe „%1” przestało odtwarzać.&lt;br /&gt;Naciśnij Odtwórz, aby spróbować ponownie, lub wybierz inne urządzenie w Opcjach.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Escolha outro ficheiro de áudio.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Dispositivo de som perdido</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>O dispositivo de som &quot;%1&quot; deixou de tocar.&lt;br /&gt;Prima Reproduzir para tentar de novo ou escolha outro dispositivo em Opções.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

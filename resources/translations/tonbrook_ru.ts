@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Выберите другой аудиофайл.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Звуковое устройство потеряно</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Звуковое устройство «%1» перестало воспроизводить.&lt;br /&gt;Нажмите «Воспроизвести», чтобы попробовать снова, или выберите другое устройство в разделе «Параметры».</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -345,6 +345,14 @@
         <source>Please select a different audio file.</source>
         <translation>Välj en annan ljudfil.</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Ljudenheten förlorad</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Ljudenheten &quot;%1&quot; slutade spela.&lt;br /&gt;Tryck på Spela upp för att försöka igen, eller välj en annan enhet under Alternativ.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

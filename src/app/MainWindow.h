@@ -140,6 +140,7 @@ private slots:
     void recalculateChords(QVector<QVector<int>> chords);
     void viewOnlineDocs();
     void about();
+    void soundDeviceLost();
     void toggleLoop();
     void toggleScroll();
     void toggleTempo();
