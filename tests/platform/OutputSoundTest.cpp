@@ -60,12 +60,13 @@ class ServerDevices : public ::testing::TestWithParam<DeviceCase>
 // One second pushed and played out: every device that leads to the server
 // delivers it there frame for frame, in order and unchanged (same rate, no
 // conversion on the way); "No sound" drains it on its own clock and the
-// server hears nothing. A gap the machine made is tried again
+// server hears nothing. A gap on a stall of the machine is tried again
 // (SoundTries.h).
 TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
 {
     const DeviceCase c = GetParam();
     sound_tries::runTries([&](sound_tries::Try& t) {
+        const sound_tries::StallWatch watch;
         SoundServer server;
         ASSERT_TRUE(server.start()) << server.error().toStdString();
         AudioOutputOptions options;
@@ -112,10 +113,10 @@ TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
         e.gaps = capture::silentRuns(heard, sound, kSilence);
         e.log = server.logSoFar();
         e.layerUnderruns = output->underrunCount();
-        t.stallProne(sound_tries::judgeGaps(e), [&] {
-            EXPECT_EQ(output->underrunCount(), 0);
-            EXPECT_TRUE(e.gaps.empty()) << "silence inside the second";
-        });
+        e.stalls = sound_tries::processStalls(watch, server);
+        t.stallProne(sound_tries::judgeUnderruns(e), [&] { EXPECT_EQ(output->underrunCount(), 0); });
+        t.stallProne(sound_tries::judgeGaps(e),
+                     [&] { EXPECT_TRUE(e.gaps.empty()) << "silence inside the second"; });
         const capture::PositionTrack track = capture::trackPositions(heard, frames, kSilence, 0.5);
         t.stallProne(
             sound_tries::judgeSkips(e, track.jumps, output->drainPeriodMs() * SoundServer::kRateHz / 1000.0),
