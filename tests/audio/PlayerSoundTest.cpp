@@ -51,7 +51,7 @@ constexpr double kQuietFadeFrames = 12.0;
 // its first frame heard: the card's start, the server's and the capture's
 // latency. A first fill of silence adds the card's whole buffer (at least
 // 20 ms, 62 at the usual 50).
-constexpr double kStartSilenceMs = 45.0;
+constexpr double kStartSilenceMs = 35.0;
 
 // The largest step from one frame to the next in either channel of x
 // (interleaved) over frames [from, to).
@@ -355,14 +355,16 @@ TEST_P(ServerBuffer, ThreeSecondsWithoutAGap)
         t.stallProne(sound_tries::judgeGaps(evidence),
                      [&] { EXPECT_TRUE(evidence.gaps.empty()) << describe(evidence.gaps); });
         // The card's first fill carries sound: it is heard as soon as the
-        // stream held what the card takes, not a buffer of silence later.
+        // stream held what the card takes, not a buffer of silence later
+        // (a start longer than the stream holds ahead is none).
         const std::optional<double> startMs = rig.startSilenceMs(heard, 0, kSounding);
-        ASSERT_TRUE(startMs.has_value()) << "the stream never held the card's start, or no sound";
-        const double startOverMs = *startMs - kStartSilenceMs;
-        const double heldS = evidence.captureS(sound.first) - *startMs / 1000.0;
-        t.stallProne(sound_tries::judgeLate(startOverMs, evidence, heldS, evidence.captureS(sound.first),
-                                            "the start's silence was long"),
-                     [&] { EXPECT_LE(*startMs, kStartSilenceMs) << "silence after the card's start, ms"; });
+        if (rig.watch->lastStartPromised()) {
+            ASSERT_TRUE(startMs.has_value()) << "the stream never held the card's start, or no sound";
+            const double heldS = evidence.captureS(sound.first) - *startMs / 1000.0;
+            t.stallProne(sound_tries::judgeLate(*startMs - kStartSilenceMs, evidence, heldS,
+                                                evidence.captureS(sound.first), "the start's silence was long"),
+                         [&] { EXPECT_LE(*startMs, kStartSilenceMs) << "silence after the card's start, ms"; });
+        }
         const capture::PositionTrack track = capture::trackPositions(heard, frames, kSounding, kFrameTolerance);
         EXPECT_EQ(track.unmapped, 0) << describe(track);
         t.stallProne(sound_tries::judgeSkips(evidence, track.jumps, rig.deviceBufferFrames()),
@@ -495,16 +497,6 @@ class ServerChange : public ::testing::TestWithParam<ChangeCase>
 {
 };
 
-// Silent runs inside sound of at least a millisecond that overlap [from, to].
-std::vector<capture::Span> runsIn(const std::vector<capture::Span>& runs, std::int64_t from, std::int64_t to)
-{
-    std::vector<capture::Span> in;
-    for (const capture::Span& run : runs)
-        if (run.frames() >= kRate / 1000 && run.last >= from && run.first <= to)
-            in.push_back(run);
-    return in;
-}
-
 TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
 {
     const ChangeCase c = GetParam();
@@ -593,12 +585,8 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         // machine made right there is the machine's.
         const auto faded = [&](std::int64_t from, std::int64_t to, const char* what) {
             const float step = largestStep(heard, from, to);
-            const std::vector<capture::Span> gaps = allBut(runsIn(allRuns, from, to), longestRun);
-            const auto check = [&] { EXPECT_LT(step, kFadedStep) << what; };
-            if (gaps.empty())
-                check();
-            else
-                t.stallProne(sound_tries::judgeGaps(rig.evidence(gaps)), check);
+            t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(from), evidence.captureS(to), what),
+                         [&] { EXPECT_LT(step, kFadedStep) << what; });
             return step;
         };
         const float outStep = faded(change.first - kRate / 10, change.first + 1, "a cut as the change began");
@@ -696,8 +684,13 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
             << "frames skipped: " << describe(track);
         const float outStep = largestStep(heard, change.first - kRate / 10, change.first + 1);
         const float inStep = largestStep(heard, change.last, change.last + kRate / 10);
-        EXPECT_LT(outStep, kFadedStep) << "a cut as the change began";
-        EXPECT_LT(inStep, kFadedStep) << "a cut as the sound came back";
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.first - kRate / 10),
+                                           evidence.captureS(change.first), "a cut as the change began"),
+                     [&] { EXPECT_LT(outStep, kFadedStep) << "a cut as the change began"; });
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last),
+                                           evidence.captureS(change.last + kRate / 10),
+                                           "a cut as the sound came back"),
+                     [&] { EXPECT_LT(inStep, kFadedStep) << "a cut as the sound came back"; });
         const double silenceMs = 1000.0 * double(change.frames()) / kRate;
         t.stallProne(sound_tries::judgeLate(silenceMs - 200.0, evidence, evidence.captureS(change.first),
                                             evidence.captureS(change.last), "the change's silence was long"),

@@ -22,6 +22,9 @@ constexpr double kProcessStallMs = 10.0;
 // How long before the empty queue was found the stall may have ended: the
 // feed loop wakes every 10 ms, then renders its blocks.
 constexpr auto kStallBeforeEmpty = std::chrono::milliseconds(300);
+// An underrun that ends with its stream freed this soon is the stream's
+// end (a pause, a stop, a card closed), not a stall.
+constexpr double kStreamEndS = 0.3;
 // Wake-ups later than this are noted.
 constexpr auto kNotedLateness = std::chrono::milliseconds(2);
 
@@ -150,6 +153,12 @@ std::string unexplainedEmpty(const Evidence& e)
     return {};
 }
 
+// A stream the client closed runs dry in the server as it goes: no stall.
+bool streamEnded(const ServerLog::Underrun& u)
+{
+    return !u.resumed && u.endS >= 0 && u.endS - u.startS < kStreamEndS;
+}
+
 // What stall of the machine falls on [fromS, toS] of the server's clock,
 // widened by kStallBeforeS and kStallAfterS: a logged underrun starting in
 // it, or a watched stall of the process of at least leastMs overlapping it.
@@ -157,6 +166,8 @@ std::string unexplainedEmpty(const Evidence& e)
 std::string stallOn(const Evidence& e, double fromS, double toS, double leastMs)
 {
     for (const ServerLog::Underrun& u : e.log.underruns) {
+        if (streamEnded(u))
+            continue;
         if (u.startS >= fromS + kEarliestS && u.startS <= toS + kLatestS)
             return "an underrun the server logged at " + ms(u.startS);
     }
@@ -216,12 +227,14 @@ Stall judgeUnderruns(const Evidence& e)
         s.why = why;
         return s;
     }
-    const std::int64_t placed = std::int64_t(e.empties.size() + e.log.underruns.size() + e.cardDryS.size());
+    const std::int64_t logged = std::count_if(e.log.underruns.begin(), e.log.underruns.end(),
+                                              [](const ServerLog::Underrun& u) { return !streamEnded(u); });
+    const std::int64_t placed = std::int64_t(e.empties.size() + e.cardDryS.size()) + logged;
     s.shown = e.layerUnderruns > 0 && e.layerUnderruns <= placed;
     s.why = "the output layer counted " + std::to_string(e.layerUnderruns) + " underruns; "
-        + std::to_string(e.empties.size()) + " empty queues after a stall and "
-        + std::to_string(e.log.underruns.size()) + " underruns the server logged and "
-        + std::to_string(e.cardDryS.size()) + " the card ran dry place " + (s.shown ? "them" : "fewer");
+        + std::to_string(e.empties.size()) + " empty queues after a stall and " + std::to_string(logged)
+        + " underruns the server logged and " + std::to_string(e.cardDryS.size()) + " the card ran dry place "
+        + (s.shown ? "them" : "fewer");
     return s;
 }
 
@@ -253,6 +266,16 @@ Stall judgeSkips(const Evidence& e, const std::vector<capture::Jump>& jumps, dou
     s.shown = true;
     s.why = "after a gap the machine made, the device's recovery dropped what it held ("
         + std::to_string(jumps.size()) + " jumps forward; " + gaps.why + ")";
+    return s;
+}
+
+Stall judgeCut(const Evidence& e, double fromS, double toS, const std::string& what)
+{
+    Stall s;
+    const std::string stall = fromS < 0 ? std::string() : stallOn(e, fromS, toS, kProcessStallMs);
+    s.shown = !stall.empty();
+    s.why =
+        what + "; " + (s.shown ? stall : std::string("no logged underrun and no stall of the process fell on it"));
     return s;
 }
 

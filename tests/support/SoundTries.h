@@ -17,6 +17,7 @@
 #include "CaptureAnalysis.h"
 #include "ForwardingOutput.h"
 #include "SoundServer.h"
+#include "StreamMixer.h"
 
 #include <QString>
 #include <gtest/gtest-spi.h>
@@ -121,6 +122,7 @@ public:
             p.at = Clock::now();
             p.startFrames = std::int64_t(drainPeriodMs() * deviceSampleRateHz() / 1000.0);
             p.heldAt = queued >= p.startFrames ? p.at : Clock::time_point{};
+            p.promised = double(p.startFrames) < kMostStartFrames;
             playCount_.store(n + 1, std::memory_order_release);
         }
         return ForwardingOutput::play(stream);
@@ -187,13 +189,21 @@ public:
         return {cardDryAt_.begin(), cardDryAt_.begin() + cardDryCount_.load(std::memory_order_acquire)};
     }
     // When the stream of the latest play() first held the card's start
-    // amount; nullopt before it did, or before any play().
+    // amount; nullopt before it did, or before any play(), or when the
+    // card's start is more than the stream can hold ahead: such a card
+    // starts at once and fills with silence (AudioOutput.h).
     std::optional<Clock::time_point> lastStartHeldAt() const
     {
         const int n = playCount_.load(std::memory_order_acquire);
-        if (n == 0 || plays_[size_t(n - 1)].heldAt == Clock::time_point{})
+        if (n == 0 || !plays_[size_t(n - 1)].promised || plays_[size_t(n - 1)].heldAt == Clock::time_point{})
             return std::nullopt;
         return plays_[size_t(n - 1)].heldAt;
+    }
+    // Whether the latest play() promised a first fill of sound (above).
+    bool lastStartPromised() const
+    {
+        const int n = playCount_.load(std::memory_order_acquire);
+        return n > 0 && plays_[size_t(n - 1)].promised;
     }
 
 private:
@@ -218,7 +228,10 @@ private:
         Clock::time_point at;
         std::int64_t startFrames = 0;
         Clock::time_point heldAt; // zero until then
+        bool promised = true;
     };
+    // What a stream's queue can hold ahead of a card's start.
+    static constexpr double kMostStartFrames = double(StreamMixer::kRingFrames) * 3 / 4;
     static constexpr int kMostPlays = 32;
     std::array<Play, kMostPlays> plays_{};
     std::atomic<int> playCount_{0};
@@ -319,6 +332,11 @@ Stall judgeUnderruns(const Evidence& e);
 // (judgeGaps), and goes forward by no more than bufferFrames (what the
 // device holds). Any other jump is the player's.
 Stall judgeSkips(const Evidence& e, const std::vector<capture::Jump>& jumps, double bufferFrames);
+
+// A cut (a step no fade makes) between fromS and toS on the server's
+// clock: the machine's when an underrun the server logged, the card
+// running dry or a watched stall of the process falls on it, as for a gap.
+Stall judgeCut(const Evidence& e, double fromS, double toS, const std::string& what);
 
 // A silence that lasted overMs past its bound, between fromS and toS on
 // the server's clock: the machine's when a watched stall of the process

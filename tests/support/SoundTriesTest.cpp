@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"queue_empty_without_a_stall_beside_a_logged_underrun",
                 evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {{0.0, false}}), false},
         GapCase{"gap_on_nothing_logged_with_the_queue_full", evidence({gapAtOneSecond()}, {}, {}), false},
+        GapCase{"gap_as_a_closed_stream_ran_dry", evidence({gapAtOneSecond()}, {{1.05, 1.1, false}}, {}), false},
         GapCase{"gap_long_after_the_underrun", evidence({gapAtOneSecond()}, {{0.2, 0.25, true}}, {}), false},
         GapCase{"no_gap_and_no_underrun", evidence({}, {}, {}), false},
         GapCase{"no_gap_and_the_device_ran_dry", evidence({}, {}, {}, 3), false},
@@ -153,6 +154,17 @@ TEST(LateJudgement, OnlyAnExceededBoundWithAStallOnItIsTheMachines)
     EXPECT_FALSE(sound_tries::judgeLate(30.0, stalled(quiet, 1.1, 20.0), 1.0, 1.2, "silence").shown)
         << "a stall shorter than the overshoot";
     EXPECT_TRUE(sound_tries::judgeLate(30.0, evidence({}, {{1.15, 1.2, true}}, {}), 1.0, 1.2, "silence").shown);
+}
+
+TEST(CutJudgement, OnlyWhereAStallFell)
+{
+    const Evidence quiet = evidence({}, {}, {});
+    EXPECT_FALSE(sound_tries::judgeCut(quiet, 1.0, 1.1, "a cut").shown);
+    EXPECT_TRUE(sound_tries::judgeCut(stalled(quiet, 1.05, 30.0), 1.0, 1.1, "a cut").shown);
+    EXPECT_TRUE(sound_tries::judgeCut(cardDry(quiet, 1.2), 1.0, 1.1, "a cut").shown);
+    EXPECT_FALSE(sound_tries::judgeCut(stalled(quiet, 3.0, 300.0), 1.0, 1.1, "a cut").shown) << "seconds later";
+    EXPECT_FALSE(sound_tries::judgeCut(evidence({}, {{1.05, 1.1, false}}, {}), 1.0, 1.1, "a cut").shown)
+        << "the stream's own end";
 }
 
 // 4410 frames: what the device held.
