@@ -51,7 +51,7 @@ constexpr double kQuietFadeFrames = 12.0;
 // its first frame heard: the card's start, the server's and the capture's
 // latency. A first fill of silence adds the card's whole buffer (at least
 // 20 ms, 62 at the usual 50).
-constexpr double kStartSilenceMs = 35.0;
+constexpr double kStartSilenceMs = 50.0;
 
 // The largest step from one frame to the next in either channel of x
 // (interleaved) over frames [from, to).
@@ -174,12 +174,17 @@ public:
     void startListening()
     {
         ASSERT_TRUE(listener->start()) << listener->error().toStdString();
+        listening = true;
         noteCapture();
     }
 
     // Notes how far the capture has come: the listener's clock against
     // the steady one.
-    void noteCapture() { captureNotes.push_back({sound_tries::Clock::now(), listener->framesSoFar()}); }
+    void noteCapture()
+    {
+        if (listening)
+            captureNotes.push_back({sound_tries::Clock::now(), listener->framesSoFar()});
+    }
     // Waits ms, the event loop running, the capture noted as it goes.
     void wait(int ms)
     {
@@ -223,6 +228,8 @@ public:
         e.empties = sound_tries::empties(*watch, stalls, server, e.log);
         e.stalls = sound_tries::processStalls(stalls, server);
         e.cardDryS = sound_tries::cardDryTimes(*watch, server);
+        for (const auto& [at, frames] : captureNotes)
+            e.captureClock.emplace_back(sound_tries::serverSeconds(server, at), frames);
         e.layerUnderruns = output->underrunCount();
         return e;
     }
@@ -249,6 +256,7 @@ public:
     }
 
     sound_tries::StallWatch stalls;
+    bool listening = false;
     std::vector<std::pair<sound_tries::Clock::time_point, std::int64_t>> captureNotes;
     SoundServer server;
     sound_tries::WatchedOutput* watch = nullptr; // output's
@@ -274,11 +282,11 @@ TEST(ServerPlayer, PauseAndResumeLoseNothing)
         rig.load(capture::positionSignal(frames));
         rig.startListening();
         rig.player->play();
-        QTest::qWait(3000);
+        rig.wait(3000);
         ASSERT_TRUE(rig.player->isPlaying());
         rig.player->pause();
         ASSERT_FALSE(rig.player->isPlaying());
-        QTest::qWait(1000);
+        rig.wait(1000);
         rig.player->pause(); // resume
         ASSERT_TRUE(rig.player->isPlaying());
         rig.playToTheEnd();
@@ -398,7 +406,7 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
         ASSERT_EQ(rig.player->getDeviceList().at(noSound), "No sound");
         rig.startListening();
         rig.player->play();
-        QTest::qWait(1000);
+        rig.wait(1000);
         t.stallProne(sound_tries::judgeStreamGone(rig.evidence({})),
                      [&] { EXPECT_EQ(rig.server.sinkInputCount(), 1) << "no stream 1 s after play()"; });
 
@@ -409,14 +417,14 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
                      [&] { EXPECT_EQ(leftOpen, 0) << "the server's stream is left open"; });
         const std::size_t streamsBefore = rig.server.logSoFar().streamsMadeS.size();
         const int silentFrom = rig.player->getCurrentPosition();
-        QTest::qWait(1000);
+        rig.wait(1000);
         EXPECT_GT(rig.player->getCurrentPosition() - silentFrom, kRate / 2) << "no progress on the silent device";
 
         rig.player->setAudioDevice(rig.serverDevice);
         ASSERT_TRUE(rig.player->isPlaying());
         // Long enough for the sound to come back; not the second after.
-        QTest::qWait(200);
-        QTest::qWait(800);
+        rig.wait(200);
+        rig.wait(800);
         const int streamsBack = rig.server.sinkInputCount();
         const sound_tries::Evidence back = rig.evidence({});
         // The stream made for the switch back, where the server made one.
@@ -428,7 +436,7 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
                      [&] { EXPECT_EQ(streamsBack, 1) << "no stream 1 s after the switch back"; });
         EXPECT_TRUE(rig.player->isPlaying());
         rig.player->stop();
-        QTest::qWait(300);
+        rig.wait(300);
         const std::vector<float> heard = rig.listener->stop();
 
         const capture::Span sound = capture::soundSpan(heard, kSounding);
@@ -527,7 +535,7 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         ASSERT_TRUE(rig.player->isPlaying());
         rig.wait(kChangeWindowMs + 800);
         rig.player->stop();
-        QTest::qWait(300);
+        rig.wait(300);
         const std::vector<float> heard = rig.listener->stop();
 
         // Silent runs inside the sound; the tone never makes one.
@@ -731,7 +739,7 @@ TEST(ServerPlayer, LoopedSelectionPlaysExactlyItsFrames)
         rig.player->loop(true);
         rig.startListening();
         rig.player->play();
-        QTest::qWait(4600);
+        rig.wait(4600);
         rig.player->stop();
         const std::vector<float> heard = rig.listener->stop();
 
@@ -811,16 +819,16 @@ TEST(ServerPlayer, StopThenPlayStartsWithTheWholeFirstBeat)
         rig.player->loopPointsChanged();
         rig.player->loop(true);
         rig.player->play();
-        QTest::qWait(700);
+        rig.wait(700);
         rig.player->stop();
         ASSERT_FALSE(rig.player->isPlaying());
         // What the server still held of it goes by unheard.
-        QTest::qWait(800);
+        rig.wait(800);
         rig.startListening();
-        QTest::qWait(200);
+        rig.wait(200);
         rig.player->pause(); // the Play button
         ASSERT_TRUE(rig.player->isPlaying());
-        QTest::qWait(600);
+        rig.wait(600);
         rig.player->stop();
         const std::vector<float> heard = rig.listener->stop();
 
@@ -1016,13 +1024,13 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         rig.startListening();
         rig.player->playRiff();
         ASSERT_TRUE(rig.player->isPlaying());
-        QTest::qWait(3000);
+        rig.wait(3000);
         const std::int64_t dryBefore = rig.output->underrunCount();
         rig.player->setDeviceBufferSize(100);
         const std::int64_t dryAtChange = rig.output->underrunCount() - dryBefore;
         ASSERT_TRUE(rig.player->isPlaying());
         // The card reopens, then the riff plays on for a while.
-        QTest::qWait(6000);
+        rig.wait(6000);
         rig.player->stop();
         ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 60000)) << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();

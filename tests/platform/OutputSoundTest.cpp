@@ -90,15 +90,24 @@ TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
         // gone down for a minute (a busy machine drains it late, not never).
         QElapsedTimer still;
         still.start();
+        std::vector<std::pair<double, std::int64_t>> captureClock;
+        const auto noteCapture = [&] {
+            captureClock.emplace_back(sound_tries::serverSeconds(server, sound_tries::Clock::now()),
+                                      listener.framesSoFar());
+        };
         for (std::int64_t queued = output->queuedBytes(stream); queued > 0 && still.elapsed() < 60000;) {
             QThread::msleep(10);
+            noteCapture();
             if (const std::int64_t now = output->queuedBytes(stream); now != queued) {
                 queued = now;
                 still.restart();
             }
         }
         EXPECT_EQ(output->queuedBytes(stream), 0) << "the queue stood still for a minute";
-        QThread::msleep(300); // the device's own buffer, and the server's
+        for (int i = 0; i < 30; ++i) { // the device's own buffer, and the server's
+            QThread::msleep(10);
+            noteCapture();
+        }
         const std::vector<float> heard = listener.stop();
 
         const capture::Span sound = capture::soundSpan(heard, kSilence);
@@ -114,6 +123,7 @@ TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
         e.log = server.logSoFar();
         e.layerUnderruns = output->underrunCount();
         e.stalls = sound_tries::processStalls(watch, server);
+        e.captureClock = captureClock;
         t.stallProne(sound_tries::judgeUnderruns(e), [&] { EXPECT_EQ(output->underrunCount(), 0); });
         t.stallProne(sound_tries::judgeGaps(e),
                      [&] { EXPECT_TRUE(e.gaps.empty()) << "silence inside the second"; });

@@ -1,6 +1,7 @@
 #include "SoundTries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
@@ -135,6 +136,13 @@ void runTries(const std::function<void(Try&)>& attempt)
 
 double Evidence::captureS(std::int64_t frame) const
 {
+    for (const auto& [atS, frames] : captureClock) {
+        if (frames >= frame)
+            return atS - kCaptureLagS - double(frames - frame) / SoundServer::kRateHz;
+    }
+    if (!captureClock.empty())
+        return captureClock.back().first - kCaptureLagS
+            + double(frame - captureClock.back().second) / SoundServer::kRateHz;
     return log.captureStartS < 0 ? -1.0 : log.captureStartS + double(frame) / SoundServer::kRateHz;
 }
 
@@ -159,29 +167,57 @@ bool streamEnded(const ServerLog::Underrun& u)
     return !u.resumed && u.endS >= 0 && u.endS - u.startS < kStreamEndS;
 }
 
-// What stall of the machine falls on [fromS, toS] of the server's clock,
-// widened by kStallBeforeS and kStallAfterS: a logged underrun starting in
-// it, or a watched stall of the process of at least leastMs overlapping it.
-// Empty when none.
+// What stall of the machine falls on [fromS, toS] of the server's clock
+// (the windows of kStallLeadS): a logged underrun, the card found dry, or a
+// watched stall of the process of at least leastMs. Empty when none.
 std::string stallOn(const Evidence& e, double fromS, double toS, double leastMs)
 {
     for (const ServerLog::Underrun& u : e.log.underruns) {
         if (streamEnded(u))
             continue;
-        if (u.startS >= fromS + kEarliestS && u.startS <= toS + kLatestS)
-            return "an underrun the server logged at " + ms(u.startS);
+        if (u.startS >= fromS - kLoggedSlackS && u.startS <= toS + kLoggedSlackS)
+            return "an underrun the server logged " + ms(u.startS - fromS) + " after it began";
     }
     // Found at the next push: up to a feed period or two after it ran dry.
     for (const double dryS : e.cardDryS) {
-        if (dryS >= fromS + kEarliestS && dryS <= toS + kLatestS)
-            return "the card ran dry at " + ms(dryS);
+        if (dryS >= fromS - kLoggedSlackS && dryS <= toS + kDryLagS)
+            return "the card found dry " + ms(dryS - fromS) + " after it began";
     }
     for (const Evidence::ProcessStall& st : e.stalls) {
         const double startS = st.endS - st.ms / 1000.0;
-        if (st.ms >= leastMs && st.endS >= fromS - kStallBeforeS && startS <= toS + kStallAfterS)
-            return "the process stalled for " + ms(st.ms / 1000.0) + " at " + ms(startS);
+        if (st.ms >= leastMs && st.endS >= fromS - kStallLeadS && startS <= toS)
+            return "the process stalled for " + ms(st.ms / 1000.0) + ", " + ms(fromS - startS)
+                + " before it began";
     }
     return {};
+}
+
+// The stalls nearest to atS, for a failure's message.
+std::string nearest(const Evidence& e, double atS)
+{
+    double underrun = 1e9;
+    for (const ServerLog::Underrun& u : e.log.underruns)
+        if (!streamEnded(u) && std::fabs(u.startS - atS) < std::fabs(underrun))
+            underrun = u.startS - atS;
+    double dry = 1e9;
+    for (const double d : e.cardDryS)
+        if (std::fabs(d - atS) < std::fabs(dry))
+            dry = d - atS;
+    double stallAt = 1e9;
+    double stallMs = 0.0;
+    for (const Evidence::ProcessStall& st : e.stalls)
+        if (std::fabs(st.endS - atS) < std::fabs(stallAt)) {
+            stallAt = st.endS - atS;
+            stallMs = st.ms;
+        }
+    std::string s = " (nearest:";
+    if (underrun < 1e8)
+        s += " an underrun logged " + ms(underrun) + " after it began;";
+    if (dry < 1e8)
+        s += " the card found dry " + ms(dry) + " after;";
+    if (stallAt < 1e8)
+        s += " a stall of " + ms(stallMs / 1000.0) + " ending " + ms(stallAt) + " after;";
+    return s + " " + std::to_string(e.empties.size()) + " empty queues)";
 }
 
 } // namespace
@@ -197,8 +233,8 @@ Stall judgeGaps(const Evidence& e)
         s.why = "no gap to show a stall";
         return s;
     }
-    if (e.log.captureStartS < 0) {
-        s.why = "the server's log does not tell when the recording began";
+    if (e.captureS(0) < 0) {
+        s.why = "neither the listener nor the server's log tells when the recording began";
         return s;
     }
     const double rate = SoundServer::kRateHz;
@@ -210,7 +246,7 @@ Stall judgeGaps(const Evidence& e)
         const std::string gapText = ms(double(gap.frames()) / rate) + " at " + ms(double(gap.first) / rate);
         if (stall.empty()) {
             s.why = "a gap of " + gapText + " into the recording lies on no underrun the server logged and no "
-                + "stall of the process";
+                + "stall of the process" + nearest(e, fromS);
             return s;
         }
         placed += (placed.empty() ? "" : ", ") + gapText + " (" + stall + ")";

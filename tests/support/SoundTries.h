@@ -45,16 +45,22 @@ using Clock = std::chrono::steady_clock;
 // A fault of the player still fails its first try. The time bound keeps a
 // case within its ctest limit on a busy machine.
 constexpr int kMostTries = 8;
-constexpr int kMostSeconds = 75;
+constexpr int kMostSeconds = 50;
 
-// Where a stall of the machine must lie to explain a measure made at a
-// time t of the server's clock (a gap heard, a queue found empty): from
-// kStallBeforeS before t to kStallAfterS after it. The capture's place on
-// that clock is known to tens of ms (its stream is made 8 to 55 ms before
-// its first frame), the server logs late when busy, and what the card and
-// the queue held plays on for a while after the process stalls.
-constexpr double kStallBeforeS = 0.5;
-constexpr double kStallAfterS = 0.4;
+// Where a stall of the machine must lie to explain a measure heard from
+// fromS to toS on the server's clock (the capture placed on that clock by
+// the listener's own progress, less kCaptureLagS): an underrun the server
+// logged starting within kLoggedSlackS of [fromS, toS]; the card found dry,
+// at the next push after it ran dry and recovered, from kLoggedSlackS
+// before fromS to kDryLagS after toS; a watched stall of the whole process
+// overlapping [fromS - kStallLeadS, toS] (what the card and the queue held
+// plays on for a while after the process stops). Measured under load: the
+// server logs an underrun within 50 ms of the gap, the card is found dry
+// 130 to 340 ms after it begins.
+constexpr double kCaptureLagS = 0.12;
+constexpr double kLoggedSlackS = 0.1;
+constexpr double kDryLagS = 0.4;
+constexpr double kStallLeadS = 0.3;
 
 // Whether the machine stalled what a check measured, and what shows it (or
 // why it is not shown).
@@ -138,11 +144,15 @@ public:
         // counted meanwhile, or one while it still held frames, are the
         // card's own: it ran dry (its thread or the server late), and its
         // recovery takes a burst that may empty the queue.
+        // A card just opened may report running dry as it starts: that is
+        // its start, no stall.
         const std::int64_t count = underrunCount();
         const std::int64_t counted = counted_.load(std::memory_order_relaxed);
         bool cardDry = false;
         if (count > counted) {
-            cardDry = queued >= 0 && count - counted - (queued == 0 ? 1 : 0) > 0;
+            const int plays = playCount_.load(std::memory_order_acquire);
+            const bool settled = plays == 0 || Clock::now() - plays_[size_t(plays - 1)].at > kCardSettling;
+            cardDry = settled && queued >= 0 && count - counted - (queued == 0 ? 1 : 0) > 0;
             counted_.store(count, std::memory_order_relaxed);
             const int n = cardDryCount_.load(std::memory_order_relaxed);
             if (cardDry && n < kMostEmpties) {
@@ -233,6 +243,7 @@ private:
     // What a stream's queue can hold ahead of a card's start.
     static constexpr double kMostStartFrames = double(StreamMixer::kRingFrames) * 3 / 4;
     static constexpr int kMostPlays = 32;
+    static constexpr auto kCardSettling = std::chrono::milliseconds(200);
     std::array<Play, kMostPlays> plays_{};
     std::atomic<int> playCount_{0};
 };
@@ -305,19 +316,25 @@ struct Evidence
     // The output layer's count: its streams ran dry, or its device did.
     std::int64_t layerUnderruns = 0;
 
-    // Where capture frame `frame` lies on the server's clock; -1 unknown.
+    // How far the capture had come (frames) at times on the server's
+    // clock, in order; empty where not noted.
+    std::vector<std::pair<double, std::int64_t>> captureClock;
+
+    // Where capture frame `frame` lies on the server's clock: when the
+    // listener had it, by captureClock, else by the server's log; -1
+    // unknown.
     double captureS(std::int64_t frame) const;
 };
 
-// A gap is the machine's when an underrun the server logged starts on it
-// (kEarliestS .. kLatestS of its start: the client's frames came late to
-// the server), or the output layer found its card ran dry there, or when a watched stall of the whole process of at least
-// 10 ms falls on it (kStallBeforeS .. kStallAfterS). Every gap must be
+// A gap is the machine's when a stall falls on it, by the windows of
+// kCaptureLagS: an underrun the server logged (the client's frames came
+// late to the server), the card found dry by the output layer, or a
+// watched stall of the whole process of at least 10 ms. Every gap must be
 // placed so; one that is not is the player's (silence it delivered in
 // time, for which the server logs nothing). So is a queue that ran empty
-// with neither the process stalled just before nor the server logging an
-// underrun then, wherever it lies: the feed loop was late or lost frames.
-// With no gap nothing is shown.
+// with neither the process stalled just before nor an underrun logged
+// then, wherever it lies: the feed loop was late or lost frames. With no
+// gap nothing is shown.
 Stall judgeGaps(const Evidence& e);
 
 // The output layer counted underruns (its streams or its card ran dry):
