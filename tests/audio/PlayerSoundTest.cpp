@@ -535,7 +535,8 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         ASSERT_TRUE(rig.player->isPlaying());
         rig.wait(kChangeWindowMs + 800);
         rig.player->stop();
-        rig.wait(300);
+        // The stop's fade, heard whole before the capture ends.
+        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 60000, kSilence)) << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();
 
         // Silent runs inside the sound; the tone never makes one.
