@@ -604,7 +604,10 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
             strays.empty() ? 0.0f : faded(change.first, change.last, "a cut inside the change");
         // The tone goes on after it, to the stop, which fades out.
         EXPECT_GT(sound.last - std::max(change.last, askedAt), kRate) << "the tone did not come back";
-        const float stopStep = faded(sound.last - kRate / 10, sound.last + 1, "the stop cuts");
+        // The stop: where the tone last sounds at its level (below, only
+        // what the server and the card leave over fades away).
+        const std::int64_t stopAt = capture::soundSpan(heard, kSounding).last;
+        const float stopStep = faded(stopAt - kRate / 10, stopAt + kRate / 10, "the stop cuts");
         std::cout << "[ measured ] " << c.name << ": silence " << silenceMs << " ms (at most " << mostMs
                   << "), the new card's first frame " << *startMs << " ms after the stream held its start; largest"
                   << " step out " << outStep << ", in " << inStep << ", inside " << strayStep << ", at the stop "

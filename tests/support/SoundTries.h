@@ -1,11 +1,12 @@
 // Real-time sound cases on a machine that other work may load. A case
 // measures in tries and each failed check of a try is judged:
-//  - the machine's when the check is one a stall can fail (a gap, a cut at
-//    a gap, an underrun, a silence that lasted long) and a stall of the
-//    machine falls on what it measured: an underrun the server logged, or
-//    a watched stall of the whole process (StallWatch), at the measure's
-//    own time in the capture, within a stated tolerance. A stall elsewhere
-//    in the try excuses nothing;
+//  - the machine's when the check is one a stall can fail (a gap, a cut,
+//    an underrun, a silence that lasted long) and a stall of the machine
+//    falls on what it measured: an underrun the server logged, the card
+//    found dry by the output layer, or a watched stall of the whole process
+//    (StallWatch), at the measure's own time in the capture, within the
+//    windows stated at kCaptureLagS. A stall elsewhere in the try excuses
+//    nothing;
 //  - the player's otherwise, and always for frames skipped, repeated or
 //    out of order, a stray sound, a missing fade or a tone that never
 //    comes back: the case fails on the try that shows them.
