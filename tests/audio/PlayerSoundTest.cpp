@@ -239,17 +239,34 @@ public:
     double deviceBufferFrames() const { return output->drainPeriodMs() * kRate / 1000.0; }
 
     // The silence before the first sound at or after `from` (capture
-    // frames), counted from when the latest stream played first held what
-    // the card takes as it starts: the card's first fill then carries
-    // sound, heard as soon as the server and the capture pass it on. ms;
-    // nullopt when either is unknown.
+    // frames), counted from when the card could first take sound: once the
+    // latest stream played held what the card takes as it starts, and the
+    // card was open (the server made its stream). Its first fill then
+    // carries sound, heard as soon as the server and the capture pass it
+    // on. ms; nullopt when either is unknown.
     std::optional<double> startSilenceMs(const std::vector<float>& heard, std::int64_t from, float threshold) const
     {
         const std::optional<sound_tries::Clock::time_point> held = watch->lastStartHeldAt();
         const capture::Span sound = capture::soundSpan(heard, threshold, from);
         if (!held || sound.empty())
             return std::nullopt;
-        const std::int64_t heldFrame = captureFrameAt(*held);
+        // The card's stream made last before that sound reached the
+        // capture (a stream made again after an underrun comes later).
+        sound_tries::Clock::time_point ready = *held;
+        sound_tries::Clock::time_point heardAt = sound_tries::Clock::time_point::max();
+        for (const auto& [at, frames] : captureNotes) {
+            if (frames >= sound.first) {
+                heardAt = at;
+                break;
+            }
+        }
+        for (const double madeS : server.logSoFar().streamsMadeS) {
+            const auto made = server.startedAt()
+                + std::chrono::duration_cast<sound_tries::Clock::duration>(std::chrono::duration<double>(madeS));
+            if (made < heardAt)
+                ready = std::max(ready, made);
+        }
+        const std::int64_t heldFrame = captureFrameAt(ready);
         if (heldFrame < 0)
             return std::nullopt;
         return 1000.0 * double(sound.first - heldFrame) / kRate;
@@ -536,7 +553,7 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         rig.wait(kChangeWindowMs + 800);
         rig.player->stop();
         // The stop's fade, heard whole before the capture ends.
-        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 60000, kSilence)) << "no sound, or it never ends";
+        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 10000, kSilence)) << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();
 
         // Silent runs inside the sound; the tone never makes one.
