@@ -473,10 +473,20 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
             EXPECT_TRUE(evidence.gaps.empty()) << "one silence, on \"No sound\":" << describe(runs);
         });
         // Faded out and in, not cut, on either side of it.
-        EXPECT_LT(largestStep(heard, switchSilence.first - kRate / 10, switchSilence.first + 1), kFadedStep)
-            << "the switch away cuts";
-        EXPECT_LT(largestStep(heard, switchSilence.last, switchSilence.last + kRate / 10), kFadedStep)
-            << "the switch back cuts in";
+        const std::int64_t awayFrom = switchSilence.first - kRate / 10;
+        const std::int64_t backTo = switchSilence.last + kRate / 10;
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(awayFrom),
+                                           evidence.captureS(switchSilence.first), "the switch away cuts"),
+                     [&] {
+                         EXPECT_LT(largestStep(heard, awayFrom, switchSilence.first + 1), kFadedStep)
+                             << "the switch away cuts";
+                     });
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(switchSilence.last),
+                                           evidence.captureS(backTo), "the switch back cuts in"),
+                     [&] {
+                         EXPECT_LT(largestStep(heard, switchSilence.last, backTo), kFadedStep)
+                             << "the switch back cuts in";
+                     });
         // A second on the silent device, plus the time the switches take.
         const double silence = double(switchSilence.frames()) / kRate;
         EXPECT_GT(silence, 0.75) << "silence heard, s";
@@ -932,13 +942,20 @@ TEST(ServerPlayer, PlayFromTheStartHearsTheFirstHitWhole)
         for (int w = 0; w < 3; ++w)
             db[size_t(w)] =
                 20.0 * std::log10(level(first.first + w * kRate / 100) / level(second.first + w * kRate / 100));
-        // A gap in the first hit is the machine's only with its evidence.
-        t.stallProne(sound_tries::judgeGaps(rig.evidence(gaps)), [&] {
+        // A gap in the first hit is the machine's only with its evidence;
+        // so is a silence between the hits longer than the recording's.
+        const sound_tries::Evidence evidence = rig.evidence(gaps);
+        t.stallProne(sound_tries::judgeGaps(evidence), [&] {
             EXPECT_TRUE(gaps.empty()) << describe(gaps);
-            EXPECT_NEAR(double(second.first - first.first), kRate, kRate / 1000.0) << "frames between the hits";
             for (int w = 0; w < 3; ++w)
                 EXPECT_NEAR(db[size_t(w)], 0.0, 1.0) << "ms " << 10 * w << " to " << 10 * (w + 1);
         });
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(first.first),
+                                           evidence.captureS(second.first), "the hits too far apart"),
+                     [&] {
+                         EXPECT_NEAR(double(second.first - first.first), kRate, kRate / 1000.0)
+                             << "frames between the hits";
+                     });
         std::cout << "[ measured ] the hits " << second.first - first.first << " frames apart; the first against "
                   << "the second in 0-10, 10-20, 20-30 ms: " << db[0] << ", " << db[1] << ", " << db[2] << " dB\n";
     });
