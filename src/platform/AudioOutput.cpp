@@ -51,8 +51,8 @@ bool hasStalled(const OutputDevice& device, double periods, double floorMs)
 // Closes the cards on their way out, one after the other, on its own
 // thread: each first plays out what it holds (the fades it rendered) until
 // it holds only silence, stops calling back, or kHeardWaitMs beyond its
-// period and latency have passed. The next card opens once they are gone
-// (PortAudioDevice waits for `pending`).
+// period and latency have passed. The next card sounds once they hold
+// only silence (PortAudioDevice waits for `cards`).
 class CardRetirer
 {
 public:
@@ -75,17 +75,18 @@ public:
     {
         if (!card)
             return;
-        pending_.fetch_add(1);
+        cards_.open.fetch_add(1);
+        cards_.sounding.fetch_add(1);
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            cards_.push_back({std::move(card), heard});
+            retired_.push_back({std::move(card), heard});
             if (!thread_.joinable())
                 thread_ = std::thread([this] { run(); });
         }
         wake_.notify_all();
     }
 
-    const std::atomic<int>* pending() const { return &pending_; }
+    const RetiringCards* cards() const { return &cards_; }
 
 private:
     struct Retired
@@ -98,20 +99,22 @@ private:
     {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            wake_.wait(lock, [this] { return done_ || !cards_.empty(); });
-            if (cards_.empty())
+            wake_.wait(lock, [this] { return done_ || !retired_.empty(); });
+            if (retired_.empty())
                 return;
-            Retired next = std::move(cards_.front());
-            cards_.pop_front();
+            Retired next = std::move(retired_.front());
+            retired_.pop_front();
             lock.unlock();
-            close(next);
+            playOut(next);
+            cards_.sounding.fetch_sub(1);
+            next.card->stop();
             next.card.reset();
-            pending_.fetch_sub(1);
+            cards_.open.fetch_sub(1);
             lock.lock();
         }
     }
 
-    static void close(Retired& retired)
+    static void playOut(Retired& retired)
     {
         OutputDevice& card = *retired.card;
         if (retired.heard && card.isRunning()) {
@@ -122,14 +125,13 @@ private:
                    && Clock::now() < heardBy)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        card.stop();
     }
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::deque<Retired> cards_;
+    std::deque<Retired> retired_;
     bool done_ = false;
-    std::atomic<int> pending_{0};
+    RetiringCards cards_;
     std::thread thread_;
 };
 
@@ -293,7 +295,7 @@ private:
                 return;
             const PortAudioDeviceInfo info = devices[static_cast<size_t>(position)];
             makeCard_ = [this, info] {
-                return std::make_unique<PortAudioDevice>(mixer_, info, bufferMs_, retirer_.pending());
+                return std::make_unique<PortAudioDevice>(mixer_, info, bufferMs_, retirer_.cards());
             };
         } else {
             return;

@@ -95,7 +95,7 @@ PortAudioSystem::~PortAudioSystem()
 }
 
 PortAudioDevice::PortAudioDevice(StreamMixer& mixer, const PortAudioDeviceInfo& info, int latencyMs,
-                                 const std::atomic<int>* retiring)
+                                 const RetiringCards* retiring)
     : mixer_(mixer), info_(info), latencyMs_(std::max(latencyMs, kMinLatencyMs)),
       channels_(info.maxChannels >= 2 ? 2 : 1), retiring_(retiring)
 {
@@ -120,32 +120,54 @@ bool PortAudioDevice::start()
     return true;
 }
 
-void PortAudioDevice::startWhenReady()
+bool PortAudioDevice::open(void*& opened)
 {
-    using Clock = std::chrono::steady_clock;
-    const auto closedBy = Clock::now() + std::chrono::milliseconds(kMostCloseWaitMs);
-    while (!cancelStart_.load() && retiring_ != nullptr && retiring_->load() > 0 && Clock::now() < closedBy)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    if (cancelStart_.load())
-        return;
     PaStreamParameters params{};
     params.device = info_.index;
     params.channelCount = channels_;
     params.sampleFormat = paFloat32;
     params.suggestedLatency = latencyMs_ / 1000.0;
     PaStream* stream = nullptr;
-    {
-        QuietStderr quiet;
-        const PaError err = Pa_OpenStream(&stream, nullptr, &params, info_.sampleRateHz,
-                                          paFramesPerBufferUnspecified, paNoFlag, &paCallback, this);
-        if (err != paNoError) {
-            qCWarning(lcOutput) << "Cannot open" << info_.name << ":" << Pa_GetErrorText(err);
-            failed_.store(true);
-            return;
-        }
-        Pa_SetStreamFinishedCallback(stream, &paFinished);
+    QuietStderr quiet;
+    const PaError err = Pa_OpenStream(&stream, nullptr, &params, info_.sampleRateHz, paFramesPerBufferUnspecified,
+                                      paNoFlag, &paCallback, this);
+    if (err != paNoError) {
+        opened = nullptr;
+        openError_ = Pa_GetErrorText(err);
+        return false;
     }
+    Pa_SetStreamFinishedCallback(stream, &paFinished);
+    opened = stream;
+    return true;
+}
+
+void PortAudioDevice::startWhenReady()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto waitFor = [this](const std::atomic<int>* count) {
+        const auto by = Clock::now() + std::chrono::milliseconds(kMostCloseWaitMs);
+        while (!cancelStart_.load() && count != nullptr && count->load() > 0 && Clock::now() < by)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    // Opened while the cards on their way out play out, so the sound comes
+    // back as soon as they are heard; a card that is still held by one of
+    // them (a device opened once at a time) opens once they closed.
+    void* opened = nullptr;
+    if (!open(opened) && retiring_ != nullptr && retiring_->open.load() > 0) {
+        waitFor(&retiring_->open);
+        if (cancelStart_.load())
+            return;
+        open(opened);
+    }
+    if (opened == nullptr) {
+        qCWarning(lcOutput) << "Cannot open" << info_.name << ":" << openError_;
+        failed_.store(true);
+        return;
+    }
+    auto* stream = static_cast<PaStream*>(opened);
     stream_.store(stream);
+    // The fades the cards on their way out hold are heard first.
+    waitFor(retiring_ != nullptr ? &retiring_->sounding : nullptr);
     const auto deadline = Clock::now() + std::chrono::milliseconds(kMostStartWaitMs);
     while (!cancelStart_.load() && !mixer_.startReady() && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -257,6 +279,7 @@ void PortAudioDevice::renderInto(float* out, unsigned long numFrames, double sec
         largestCallbackFrames_.store(numFrames, std::memory_order_relaxed);
     bool sounded = false;
     const unsigned long total = numFrames;
+    float* const first = out;
     if (channels_ == 2) {
         sounded = mixer_.render(out, static_cast<int>(numFrames), renderId());
     } else {
@@ -276,8 +299,14 @@ void PortAudioDevice::renderInto(float* out, unsigned long numFrames, double sec
     if (sounded) {
         const std::int64_t now = nowNs();
         lastSoundNs_.store(now, std::memory_order_relaxed);
-        // Heard to its last frame by then, or unknown (0).
-        const double heard = secondsToDac > 0.0 ? secondsToDac + double(total) / double(info_.sampleRateHz) : 0.0;
+        // Heard to its last sound by then, or unknown (0): a period may be
+        // long (a quarter of the buffer) and the fade at its head.
+        const long samples = long(total) * channels_;
+        long lastSound = samples - 1;
+        while (lastSound > 0 && first[lastSound] == 0.0f)
+            --lastSound;
+        const double soundFrames = double(lastSound / channels_ + 1);
+        const double heard = secondsToDac > 0.0 ? secondsToDac + soundFrames / double(info_.sampleRateHz) : 0.0;
         soundHeardByNs_.store(heard > 0.0 ? now + std::int64_t(heard * 1e9) : 0, std::memory_order_relaxed);
     }
 }

@@ -45,23 +45,33 @@ private:
     int default_ = -1;
 };
 
+// The cards on their way out (AudioOutput's counts, any thread): those
+// still playing out what they hold, and those not closed yet.
+struct RetiringCards
+{
+    std::atomic<int> sounding{0};
+    std::atomic<int> open{0};
+};
+
 class PortAudioDevice final : public OutputDevice
 {
 public:
-    // `retiring`: the cards on their way out (AudioOutput's count); this
-    // one opens once they are closed, as a card cannot be opened twice.
+    // `retiring`: the cards on their way out; this one sounds only once
+    // they hold only silence (their fades are heard first), and opens
+    // again after they closed where the card cannot be opened twice.
     PortAudioDevice(StreamMixer& mixer, const PortAudioDeviceInfo& info, int latencyMs,
-                    const std::atomic<int>* retiring = nullptr);
+                    const RetiringCards* retiring = nullptr);
     ~PortAudioDevice() override;
     PortAudioDevice(const PortAudioDevice&) = delete;
     PortAudioDevice& operator=(const PortAudioDevice&) = delete;
 
     int sampleRateHz() const override { return info_.sampleRateHz; }
-    // Returns at once; the starter thread opens the card once the cards
-    // on their way out have closed (at most kMostCloseWaitMs), and starts
-    // it once a playing stream holds what the card takes as it starts (or
-    // after kMostStartWaitMs): the card fills its whole buffer then, and a
-    // start before the stream's frames arrive would fill it with silence,
+    // Returns at once; the starter thread opens the card (once the cards
+    // on their way out have closed, where it is busy till then), and
+    // starts it once they hold only silence (each at most
+    // kMostCloseWaitMs) and a playing stream holds what the card takes as
+    // it starts (or after kMostStartWaitMs): the card fills its whole
+    // buffer then, and a start before the stream's frames arrive would fill it with silence,
     // heard for the whole buffer before the first frame. A card that
     // cannot open or start fails (hasFailed).
     bool start() override;
@@ -94,7 +104,8 @@ public:
     // The longest a start waits for a stream's frames: a producer that
     // never fills its start still gets the card running.
     static constexpr int kMostStartWaitMs = 1000;
-    // The longest a start waits for the cards on their way out to close.
+    // The longest a start waits for the cards on their way out to close,
+    // and to play out what they hold.
     static constexpr int kMostCloseWaitMs = 3000;
 
 private:
@@ -102,14 +113,17 @@ private:
 
     // The starter thread: waits for the streams, then starts the card.
     void startWhenReady();
+    // Opens the PortAudio stream; false (openError_ says why) when it cannot.
+    bool open(void*& stream);
     double bufferFrames() const;
 
     StreamMixer& mixer_;
     PortAudioDeviceInfo info_;
     int latencyMs_;
     int channels_ = 2;
-    const std::atomic<int>* retiring_;
-    bool running_ = false; // started and not stopped (control thread)
+    const RetiringCards* retiring_;
+    const char* openError_ = ""; // PortAudio's, static (starter thread)
+    bool running_ = false;       // started and not stopped (control thread)
     // PaStream; written by the starter before started_, read after it.
     std::atomic<void*> stream_{nullptr};
     float chunk_[2 * kChunkFrames];

@@ -240,11 +240,14 @@ public:
 
     // The silence before the first sound at or after `from` (capture
     // frames), counted from when the card could first take sound: once the
-    // latest stream played held what the card takes as it starts, and the
-    // card was open (the server made its stream). Its first fill then
-    // carries sound, heard as soon as the server and the capture pass it
-    // on. ms; nullopt when either is unknown.
-    std::optional<double> startSilenceMs(const std::vector<float>& heard, std::int64_t from, float threshold) const
+    // latest stream played held what the card takes as it starts, the
+    // card was open (the server made its stream), and at a change the old
+    // card's fades had been heard (`fadesHeard`, capture frames: the new
+    // card sounds only after them). Its first fill then carries sound,
+    // heard as soon as the server and the capture pass it on. ms; nullopt
+    // when either is unknown.
+    std::optional<double> startSilenceMs(const std::vector<float>& heard, std::int64_t from, float threshold,
+                                         std::int64_t fadesHeard = 0) const
     {
         const std::optional<sound_tries::Clock::time_point> held = watch->lastStartHeldAt();
         const capture::Span sound = capture::soundSpan(heard, threshold, from);
@@ -266,9 +269,10 @@ public:
             if (made < heardAt)
                 ready = std::max(ready, made);
         }
-        const std::int64_t heldFrame = captureFrameAt(ready);
+        std::int64_t heldFrame = captureFrameAt(ready);
         if (heldFrame < 0)
             return std::nullopt;
+        heldFrame = std::max(heldFrame, fadesHeard);
         return 1000.0 * double(sound.first - heldFrame) / kRate;
     }
 
@@ -427,9 +431,19 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
         t.stallProne(sound_tries::judgeStreamGone(rig.evidence({})),
                      [&] { EXPECT_EQ(rig.server.sinkInputCount(), 1) << "no stream 1 s after play()"; });
 
+        // The old card plays out what it holds on a thread of its own, then
+        // closes: within its buffer and a second of the server's time.
+        const std::int64_t closeBy = rig.listener->framesSoFar() + std::int64_t(rig.deviceBufferFrames()) + kRate;
         rig.player->setAudioDevice(noSound);
         ASSERT_TRUE(rig.player->isPlaying());
-        const int leftOpen = rig.server.sinkInputCount();
+        int leftOpen = -1;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                leftOpen = rig.server.sinkInputCount();
+                return leftOpen <= 0 || rig.listener->framesSoFar() >= closeBy;
+            },
+            [&] { return rig.listener->framesSoFar(); }, [&] { rig.noteCapture(); }))
+            << "the capture stood still";
         t.stallProne(sound_tries::judgeServerAnswered(leftOpen),
                      [&] { EXPECT_EQ(leftOpen, 0) << "the server's stream is left open"; });
         const std::size_t streamsBefore = rig.server.logSoFar().streamsMadeS.size();
@@ -611,7 +625,7 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
                                             evidence.captureS(silence.last), "the change's silence was long"),
                      [&] { EXPECT_LE(silenceMs, mostMs) << "silence between the fades, ms"; });
         // The new card's first fill carries the tone.
-        const std::optional<double> startMs = rig.startSilenceMs(heard, change.last, kSilence);
+        const std::optional<double> startMs = rig.startSilenceMs(heard, change.last, kSilence, change.first);
         ASSERT_TRUE(startMs.has_value()) << "the new stream never held the card's start, or no sound after it";
         t.stallProne(sound_tries::judgeLate(*startMs - kStartSilenceMs, evidence,
                                             evidence.captureS(change.last) - *startMs / 1000.0,
@@ -636,7 +650,7 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         const std::int64_t stopAt = capture::soundSpan(heard, kSounding).last;
         const float stopStep = faded(stopAt - kRate / 10, stopAt + kRate / 10, "the stop cuts");
         std::cout << "[ measured ] " << c.name << ": silence " << silenceMs << " ms (at most " << mostMs
-                  << "), the new card's first frame " << *startMs << " ms after the stream held its start; largest"
+                  << "), the new card's first frame " << *startMs << " ms after it could sound; largest"
                   << " step out " << outStep << ", in " << inStep << ", inside " << strayStep << ", at the stop "
                   << stopStep << "; runs in it " << inChange.size() << "\n";
     });
