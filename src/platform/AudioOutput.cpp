@@ -51,8 +51,8 @@ bool hasStalled(const OutputDevice& device, double periods, double floorMs)
 // Closes the cards on their way out, one after the other, on its own
 // thread: each first plays out what it holds (the fades it rendered) until
 // it holds only silence, stops calling back, or kHeardWaitMs beyond its
-// period and latency have passed. The next card sounds once they hold
-// only silence (PortAudioDevice waits for `cards`).
+// period and latency have passed. The next card opens and starts once
+// they hold only silence (PortAudioDevice waits for `cards`).
 class CardRetirer
 {
 public:

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <limits>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -43,6 +44,15 @@ public:
 private:
     int saved_ = -1;
 };
+
+// PortAudio's stream calls are not safe side by side (its list of open
+// streams, the host's own state): a card opening or starting while another
+// closes on its way out takes turns with it. Never the callback.
+std::mutex& streamCalls()
+{
+    static std::mutex calls;
+    return calls;
+}
 
 int paCallback(const void*, void* output, unsigned long numFrames, const PaStreamCallbackTimeInfo* time,
                PaStreamCallbackFlags flags, void* user)
@@ -128,6 +138,7 @@ bool PortAudioDevice::open(void*& opened)
     params.sampleFormat = paFloat32;
     params.suggestedLatency = latencyMs_ / 1000.0;
     PaStream* stream = nullptr;
+    std::lock_guard<std::mutex> turn(streamCalls());
     QuietStderr quiet;
     const PaError err = Pa_OpenStream(&stream, nullptr, &params, info_.sampleRateHz, paFramesPerBufferUnspecified,
                                       paNoFlag, &paCallback, this);
@@ -149,9 +160,12 @@ void PortAudioDevice::startWhenReady()
         while (!cancelStart_.load() && count != nullptr && count->load() > 0 && Clock::now() < by)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     };
-    // Opened while the cards on their way out play out, so the sound comes
-    // back as soon as they are heard; a card that is still held by one of
-    // them (a device opened once at a time) opens once they closed.
+    // The fades the cards on their way out hold are heard first. Opened
+    // then, beside them as they close; a card still held by one of them
+    // (a device opened once at a time) opens once they closed.
+    waitFor(retiring_ != nullptr ? &retiring_->sounding : nullptr);
+    if (cancelStart_.load())
+        return;
     void* opened = nullptr;
     if (!open(opened) && retiring_ != nullptr && retiring_->open.load() > 0) {
         waitFor(&retiring_->open);
@@ -166,15 +180,17 @@ void PortAudioDevice::startWhenReady()
     }
     auto* stream = static_cast<PaStream*>(opened);
     stream_.store(stream);
-    // The fades the cards on their way out hold are heard first.
-    waitFor(retiring_ != nullptr ? &retiring_->sounding : nullptr);
     const auto deadline = Clock::now() + std::chrono::milliseconds(kMostStartWaitMs);
     while (!cancelStart_.load() && !mixer_.startReady() && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (cancelStart_.load())
         return;
     lastCallbackNs_.store(nowNs());
-    const PaError err = Pa_StartStream(stream);
+    PaError err = paNoError;
+    {
+        std::lock_guard<std::mutex> turn(streamCalls());
+        err = Pa_StartStream(stream);
+    }
     if (err != paNoError) {
         qCWarning(lcOutput) << "Cannot start" << info_.name << ":" << Pa_GetErrorText(err);
         failed_.store(true);
@@ -195,6 +211,7 @@ void PortAudioDevice::stop()
     if (stream == nullptr)
         return;
     stopping_.store(true);
+    std::lock_guard<std::mutex> turn(streamCalls());
     QuietStderr quiet;
     if (started_.load()) {
         // Both return after the last callback has finished. Stopping plays

@@ -56,9 +56,9 @@ struct RetiringCards
 class PortAudioDevice final : public OutputDevice
 {
 public:
-    // `retiring`: the cards on their way out; this one sounds only once
-    // they hold only silence (their fades are heard first), and opens
-    // again after they closed where the card cannot be opened twice.
+    // `retiring`: the cards on their way out; this one opens only once
+    // they hold only silence (their fades are heard first), and once they
+    // closed where the card cannot be opened twice.
     PortAudioDevice(StreamMixer& mixer, const PortAudioDeviceInfo& info, int latencyMs,
                     const RetiringCards* retiring = nullptr);
     ~PortAudioDevice() override;
@@ -66,14 +66,14 @@ public:
     PortAudioDevice& operator=(const PortAudioDevice&) = delete;
 
     int sampleRateHz() const override { return info_.sampleRateHz; }
-    // Returns at once; the starter thread opens the card (once the cards
-    // on their way out have closed, where it is busy till then), and
-    // starts it once they hold only silence (each at most
-    // kMostCloseWaitMs) and a playing stream holds what the card takes as
+    // Returns at once; the starter thread opens the card once the cards
+    // on their way out hold only silence (or have closed, where it is busy
+    // till then; each at most kMostCloseWaitMs), and starts it once a
+    // playing stream holds what the card takes as
     // it starts (or after kMostStartWaitMs): the card fills its whole
-    // buffer then, and a start before the stream's frames arrive would fill it with silence,
-    // heard for the whole buffer before the first frame. A card that
-    // cannot open or start fails (hasFailed).
+    // buffer then, and a start before the stream's frames arrive would
+    // fill it with silence, heard for the whole buffer before the first
+    // frame. A card that cannot open or start fails (hasFailed).
     bool start() override;
     // A card that holds only silence, or has stopped calling back, stops
     // at once (its queue dropped); one that holds sound plays it out first.
