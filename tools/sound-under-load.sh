@@ -2,8 +2,10 @@
 # The sound tests on a loaded machine: busy loops on every core (twice
 # over by default), then `ctest -L sound` from build-asan several times in a
 # row, at the priority tools/test.sh gives them. Prints a line per run: the
-# load, the result, and each try a case made again (why: the machine's
-# stall it found). Run after tools/test.sh has built build-asan.
+# load, the result, its time, each try a case made again (why: the stall of
+# the machine that fell on what it measured), each case that failed and on
+# which try, and each case the machine stalled on every try. Run after
+# tools/test.sh has built build-asan.
 #   tools/sound-under-load.sh [RUNS [LOOPS]] [-- more ctest arguments]
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -52,7 +54,9 @@ for run in $(seq "$runs"); do
          /\[ retry    \]/        { n = $1; sub(":", "", n); sub(/^.*machine.s kind: /, "");
                                    print "    retried " name[n] ": " $0 }
          /\[try [0-9] of [0-9]: / { n = $1; sub(":", "", n); if (!seen[n]++) { sub(/^.*\[try /, "");
-                                   print "    failed " name[n] ", try " $0 } }' "$log"
+                                   print "    failed " name[n] ", try " $0 } }
+         /\[ untested \]/       { n = $1; sub(":", "", n); sub(/^.*\[ untested \] /, "");
+                                   print "    untested " name[n] ": " $0 }' "$log"
 done
 echo "$((runs - failed_runs)) of $runs runs passed"
 [ $failed_runs -eq 0 ]

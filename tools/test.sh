@@ -41,11 +41,13 @@ configure_and_build "$repo_dir/build-asan" -- \
 # The real-time sound tests on their own: they mostly wait, and a machine
 # busy with the rest of the suite starves them into audible gaps. Raised
 # priority keeps other work from taking the device thread's time (their
-# private server raises its own); a case tries again by itself only when
-# the machine stalled the sound on its way, never for a fault of the
-# player, so ctest repeats nothing; a case whose every try the machine
-# stalled is skipped, saying so. One at a time: two side by side, each with
-# its own real-time server, stall each other's 10 ms case.
+# private server raises its own). A case tries again by itself only when
+# every check it failed is one a stall can fail and a stall of the machine
+# (a logged underrun, the card running dry, the whole process held up) fell
+# on what that check measured; a fault of the player fails the try that
+# shows it, so ctest repeats nothing. A case the machine stalled on every
+# try fails, saying so: it judged nothing. One at a time: two side by side,
+# each with its own real-time server, stall each other's 10 ms case.
 (cd "$repo_dir/build-asan" && at_raised_priority ctest --output-on-failure --timeout 120 -L sound)
 
 configure_and_build "$repo_dir/build-tsan" tests_threaded -- \

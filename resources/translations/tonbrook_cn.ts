@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>这些文件无法复制到“%1”&lt;br /&gt;仍只保存在“%2”中：&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>声音设备丢失</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>声音设备“%1”已停止播放。&lt;br /&gt;按“播放”重试，或在“选项”中选择其他设备。</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

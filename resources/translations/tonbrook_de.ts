@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Diese Dateien konnten nicht nach „%1“ kopiert werden&lt;br /&gt;und bleiben nur in „%2“:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Audiogerät verloren</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Das Audiogerät „%1“ spielt nicht mehr.&lt;br /&gt;Drücken Sie Play, um es erneut zu versuchen, oder wählen Sie unter Optionen ein anderes Gerät.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Disse filer kunne ikke kopieres til &quot;%1&quot;&lt;br /&gt;og ligger kun i &quot;%2&quot;:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Lydenhed mistet</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Lydenheden &quot;%1&quot; holdt op med at spille.&lt;br /&gt;Tryk på Afspil for at prøve igen, eller vælg en anden enhed under Indstillinger.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Estos archivos no se pudieron copiar a «%1»&lt;br /&gt;y quedan solo en «%2»:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Dispositivo de sonido perdido</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>El dispositivo de sonido &quot;%1&quot; dejó de reproducir.&lt;br /&gt;Pulse Reproducir para intentarlo de nuevo o elija otro dispositivo en Opciones.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Näitä tiedostoja ei voitu kopioida kansioon &quot;%1&quot;&lt;br /&gt;ja ne ovat vain kansiossa &quot;%2&quot;:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Äänilaite menetetty</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Äänilaite &quot;%1&quot; lakkasi soittamasta.&lt;br /&gt;Yritä uudelleen painamalla Toista tai valitse toinen laite kohdasta Asetukset.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

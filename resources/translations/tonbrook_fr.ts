@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Ces fichiers n&apos;ont pas pu être copiés dans « %1 »&lt;br /&gt;et restent seulement dans « %2 » :&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Périphérique audio perdu</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Le périphérique audio « %1 » a cessé de jouer.&lt;br /&gt;Appuyez sur Lecture pour réessayer, ou choisissez un autre périphérique dans Options.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

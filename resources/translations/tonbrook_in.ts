@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>ये फ़ाइलें &quot;%1&quot; में कॉपी नहीं हो सकीं&lt;br /&gt;और केवल &quot;%2&quot; में रहेंगी:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>ध्वनि उपकरण खो गया</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>ध्वनि उपकरण &quot;%1&quot; ने बजाना बंद कर दिया।&lt;br /&gt;फिर से आज़माने के लिए चलाएँ दबाएँ, या विकल्प में कोई दूसरा उपकरण चुनें।</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Questi file non sono stati copiati in &quot;%1&quot;&lt;br /&gt;e restano solo in &quot;%2&quot;:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Dispositivo audio perso</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Il dispositivo audio &quot;%1&quot; ha smesso di suonare.&lt;br /&gt;Premi Riproduci per riprovare, oppure scegli un altro dispositivo in Opzioni.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

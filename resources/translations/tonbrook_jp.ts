@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>これらのファイルは「%1」にコピーできませんでした&lt;br /&gt;「%2」にのみ残っています:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>サウンドデバイスが失われました</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>サウンドデバイス「%1」の再生が止まりました。&lt;br /&gt;再生を押してもう一度試すか、オプションで別のデバイスを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

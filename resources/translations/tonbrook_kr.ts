@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>다음 파일을 &quot;%1&quot;에 복사할 수 없어&lt;br /&gt;&quot;%2&quot;에만 남아 있습니다:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>사운드 장치 끊김</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>사운드 장치 &quot;%1&quot;의 재생이 멈췄습니다.&lt;br /&gt;재생을 눌러 다시 시도하거나 옵션에서 다른 장치를 선택하세요.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Deze bestanden konden niet worden gekopieerd naar &quot;%1&quot;&lt;br /&gt;en blijven alleen in &quot;%2&quot;:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Geluidsapparaat verloren</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Het geluidsapparaat &quot;%1&quot; speelt niet meer.&lt;br /&gt;Druk op Afspelen om het opnieuw te proberen, of kies een ander apparaat onder Opties.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

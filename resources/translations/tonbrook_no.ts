@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Disse filene kunne ikke kopieres til «%1»&lt;br /&gt;og ligger bare i «%2»:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Lydenhet mistet</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Lydenheten «%1» sluttet å spille.&lt;br /&gt;Trykk Spill av for å prøve igjen, eller velg en annen enhet under Alternativer.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Tych plików nie udało się skopiować do „%1”&lt;br /&gt;i pozostają tylko w „%2”:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Utracono urządzenie dźwiękowe</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Urządzenie dźwiękowe „%1” przestało odtwarzać.&lt;br /&gt;Naciśnij Odtwórz, aby spróbować ponownie, lub wybierz inne urządzenie w Opcjach.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Estes ficheiros não puderam ser copiados para &quot;%1&quot;&lt;br /&gt;e ficam apenas em &quot;%2&quot;:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Dispositivo de som perdido</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>O dispositivo de som &quot;%1&quot; deixou de tocar.&lt;br /&gt;Prima Reproduzir para tentar de novo ou escolha outro dispositivo em Opções.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

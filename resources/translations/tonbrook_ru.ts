@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Эти файлы не удалось скопировать в «%1»&lt;br /&gt;и они остаются только в «%2»:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Звуковое устройство потеряно</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Звуковое устройство «%1» перестало воспроизводить.&lt;br /&gt;Нажмите «Воспроизвести», чтобы попробовать снова, или выберите другое устройство в разделе «Параметры».</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

@@ -397,6 +397,14 @@
         <source>These files could not be copied to &quot;%1&quot;&lt;br /&gt;and stay only in &quot;%2&quot;:&lt;br /&gt;%3</source>
         <translation>Dessa filer kunde inte kopieras till ”%1”&lt;br /&gt;och finns bara kvar i ”%2”:&lt;br /&gt;%3</translation>
     </message>
+    <message>
+        <source>Sound Device Lost</source>
+        <translation>Ljudenheten förlorad</translation>
+    </message>
+    <message>
+        <source>The sound device &quot;%1&quot; stopped playing.&lt;br /&gt;Press Play to try it again, or choose another device under Options.</source>
+        <translation>Ljudenheten &quot;%1&quot; slutade spela.&lt;br /&gt;Tryck på Spela upp för att försöka igen, eller välj en annan enhet under Alternativ.</translation>
+    </message>
 </context>
 <context>
     <name>Mp3Encoder</name>

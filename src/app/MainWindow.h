@@ -147,6 +147,7 @@ private slots:
     void sayWorkNotKept(const UnkeptWork& unkept);
     void viewOnlineDocs();
     void about();
+    void soundDeviceLost();
     void toggleLoop();
     void toggleScroll();
     void toggleTempo();

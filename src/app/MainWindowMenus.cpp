@@ -168,6 +168,16 @@ void MainWindow::about()
     dialogs->about(this, text);
 }
 
+// The player stopped on a card that failed; the next Play tries it again.
+void MainWindow::soundDeviceLost()
+{
+    const QString device = AudioOutput::displayName(audioPlayer->getAudioDevice());
+    dialogs->warning(this, tr("Sound Device Lost"),
+                     tr("The sound device \"%1\" stopped playing.<br />Press Play to try it again, or choose "
+                        "another device under Options.")
+                         .arg(device.toHtmlEscaped()));
+}
+
 void MainWindow::toggleLoop()
 {
     if (busy)

@@ -205,6 +205,9 @@ void MainWindow::initConnections()
 
     // Player (the rest).
     connect(player, &AudioPlayer::unlatchMainPlay, transport->playButton, &CustomButton::unlatch);
+    connect(player, &AudioPlayer::latchMainPlay, transport->playButton, &CustomButton::latch);
+    // A sound card that failed: said once, after the player stopped.
+    connect(player, &AudioPlayer::outputLost, this, &MainWindow::soundDeviceLost);
     connect(player, &AudioPlayer::unlatchRiffPlay, jamTab->playRiffButton, &CustomButton::unlatch);
     connect(player, &AudioPlayer::unlatchSongPlay, jamTab->playSongButton, &CustomButton::unlatch);
     connect(jamTab->songStep, &StepWidget::setLoopLength, this, &MainWindow::checkSongLoopLength);

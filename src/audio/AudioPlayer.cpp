@@ -51,8 +51,12 @@ AudioPlayer::~AudioPlayer()
     PlaybackHold hold(*this);
     feed.stopped.store(true);
     feed.feeding.store(false);
+    // A stream still sounding fades out on the device, which plays the
+    // fade before it stops (the output goes after the player); the rest go.
     for (const StreamHandle old : {feed.stream.exchange(0), retiredStream_}) {
-        if (old != 0) {
+        if (old != 0 && output.isActive(old)) {
+            output.fadeOutAndStop(old, feed.stopFadeFrames());
+        } else if (old != 0) {
             output.stop(old);
             output.freeStream(old);
         }
@@ -269,6 +273,29 @@ void AudioPlayer::incrementTimeBuffer()
     const std::int64_t elapsedMs = elapsed.isValid() ? elapsed.elapsed() : 0;
     displayPosition.store(positionEstimate.tick(elapsedMs, isPlaying(), chain::currentposition.load(),
                                                 feed.sampleRate(), chain::hopfactor.load()));
+    checkOutput();
+}
+
+// A card that failed is never played on as if heard: playback stops where
+// it was heard last (normal playback as at a pause, so a resume goes on
+// from there; a riff or the song ends), and the window is told.
+void AudioPlayer::checkOutput()
+{
+    if (!running.load() || !output.takeDeviceFailure())
+        return;
+    if (isPlaying()) {
+        if (feed.riffMode.load() || feed.songMode.load())
+            stop();
+        else
+            pause();
+        emit unlatchMainPlay();
+        emit unlatchRiffPlay();
+        emit unlatchSongPlay();
+        emit flashMainPlay(false);
+        emit flashRiffPlay(false);
+        emit flashSongPlay(false);
+    }
+    emit outputLost();
 }
 
 // The signals of what the playback thread did, in the order it did it.
@@ -301,6 +328,7 @@ void AudioPlayer::completeEnd()
         return;
     emitPlaybackEvents();
     drainingStream = feed.stream.load();
+    drainingEndedJam = end == FeedLoop::PlaybackEnd::Jam;
     emit unlatchMainPlay();
     emit setGreyedButtonsHidden(true);
     emit flashMainPlay(false);

@@ -260,6 +260,9 @@ signals:
     // The transport's greyed overlay: hidden (true) at stop.
     void setGreyedButtonsHidden(bool hidden);
     void unlatchMainPlay();
+    // The transport's play button goes down again: the recording's end,
+    // already told, was taken back by a device or buffer change.
+    void latchMainPlay();
     void unlatchSongPlay();
     void unlatchRiffPlay();
     // Riff and song steps (while playing, from the tick once the device has
@@ -276,6 +279,11 @@ signals:
     void updateBeatSelections(int offset = 0);
     // A riff or the song started (true).
     void enableJamTab(bool on);
+    // GUI thread, from the tick: the sound card failed (its server went
+    // away, it could not start, it stopped calling back). Playback stopped
+    // where it was heard last; the next play or device choice tries the
+    // card again. Once per failure.
+    void outputLost();
 
 protected:
     void run() override;
@@ -297,7 +305,10 @@ private:
     void replaceStream(); // the gate is held: the old stream goes, a new one waits stopped
     void retireStream(StreamHandle old);
     void pauseOnDevice();
+    bool resumeEndPlayingOut();
+    void announceEndResumed();
     void freeRetiredStream();
+    void checkOutput();
     void completeEnd();
     void stopDrainedStream();
     void publishLoop();
@@ -342,6 +353,10 @@ private:
     int songLength = 0;
     // A stream the end left playing out its queue; stopped once drained.
     StreamHandle drainingStream = 0;
+    // It plays out the song's end (the transport was told).
+    bool drainingEndedJam = false;
+    // A change took back an end the transport was told of.
+    bool endToldResumed = false;
     // A stream replaced while it still sounded, fading out; freed once stopped.
     StreamHandle retiredStream_ = 0;
     QTimer* positionTimer = nullptr;

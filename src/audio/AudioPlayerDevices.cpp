@@ -3,7 +3,10 @@
 #include "AudioPlayer.h"
 
 #include "AudioPlayerLog.h"
+#include "ChainControls.h"
 #include "DeviceChoice.h"
+
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -35,13 +38,16 @@ void AudioPlayer::setAudioDevice(int deviceIndex)
         return;
     }
     bool restarted = false;
+    bool endResumed = false;
     {
         PlaybackHold hold(*this);
         feed.feeding.store(false);
-        // A stream playing out the end of the recording does not count.
+        endResumed = resumeEndPlayingOut();
         const bool wasActive = output.isActive(feed.stream.load()) && !feed.stopped.load();
         if (wasActive)
             pauseOnDevice();
+        else
+            retireStream(feed.stream.exchange(0)); // fades on the old device
         output.selectDevice(deviceIndex);
         feed.stream.store(0); // freed by the switch
         drainingStream = 0;
@@ -55,6 +61,8 @@ void AudioPlayer::setAudioDevice(int deviceIndex)
     updateQueueThreshold();
     if (restarted)
         ensureThread();
+    if (endResumed)
+        announceEndResumed();
 }
 
 // A new length applies at once, also to a playing stream; a sound card
@@ -64,20 +72,63 @@ void AudioPlayer::setAudioDevice(int deviceIndex)
 void AudioPlayer::setDeviceBufferSize(int bufferSize)
 {
     bool restarted = false;
+    bool endResumed = false;
     {
         PlaybackHold hold(*this);
+        endResumed = resumeEndPlayingOut();
         if (output.isActive(feed.stream.load()) && !feed.stopped.load()) {
             pauseOnDevice();
             output.setBufferLengthMs(bufferSize);
             startStream();
             restarted = true;
         } else {
+            if (output.isActive(feed.stream.load()))
+                retireStream(feed.stream.exchange(0)); // fades on the old card
             output.setBufferLengthMs(bufferSize);
+            if (feed.stream.load() == 0)
+                replaceStream();
         }
     }
     updateQueueThreshold();
     if (restarted)
         ensureThread();
+    if (endResumed)
+        announceEndResumed();
+}
+
+// Inside the hold: a stream playing out the recording's end (the loop off)
+// is playback still heard: the end is taken back, and the change fades it
+// and goes on from the first frame not heard to the last frame, where
+// playback ends again. The song's end is not taken back: its last frames
+// fade out with the stream.
+bool AudioPlayer::resumeEndPlayingOut()
+{
+    const StreamHandle handle = feed.stream.load();
+    if (!feed.stopped.load() || handle == 0 || !output.isActive(handle) || output.queuedBytes(handle) <= 0)
+        return false;
+    const FeedLoop::PlaybackEnd pending = feed.endPending.load();
+    const bool told = pending == FeedLoop::PlaybackEnd::None;
+    if (told && drainingStream != handle)
+        return false;
+    if ((told ? drainingEndedJam : pending == FeedLoop::PlaybackEnd::Jam))
+        return false;
+    feed.endPending.store(FeedLoop::PlaybackEnd::None);
+    drainingStream = 0;
+    endToldResumed = told;
+    feed.stopped.store(false);
+    return true;
+}
+
+// After the end was taken back: the transport plays again, the clock
+// shows the frames heard.
+void AudioPlayer::announceEndResumed()
+{
+    positionEstimate.restart(float(chain::currentposition.load()));
+    displayPosition.store(float(chain::currentposition.load()));
+    positionTimer->start();
+    elapsed.restart();
+    if (std::exchange(endToldResumed, false))
+        emit latchMainPlay();
 }
 
 // Inside the hold, playing: the stream fades out and goes, and playback

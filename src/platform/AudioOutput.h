@@ -9,8 +9,11 @@
 // Without PortAudio, or with TONBROOK_AUDIO=none in the environment, the
 // list is "System default", "No sound", and both are the silent device: a
 // sink that consumes frames at the real-time rate on its own clock. A real
-// device that cannot be opened falls back to the silent device at the same
-// rate, so playback still advances.
+// device that cannot be opened or started, or that fails while it plays
+// (its server goes away, it stops calling back), falls back to the silent
+// device at the same rate, so the streams stay valid; takeDeviceFailure()
+// tells the control thread once, and the next play() or selectDevice()
+// tries the chosen card again.
 //
 // Streams. createStream(rate) gives a stereo float push stream at any rate
 // (4 kHz .. 384 kHz); where it differs from the device's rate the layer
@@ -21,14 +24,17 @@
 // (at most one device period). fadeOutAndStop() instead has the device fade
 // the stream out over its next few frames and stop it then, returning at
 // once. Selecting a device, or a new buffer length on a sound card, lets
-// the fades under way play and be heard first (for at most a device
-// period, its latency and 2 s); a card then holding only silence stops
-// at once, one still sounding plays out what it holds. Then a new device
-// frees every stream but one still fading, which finishes its fade on the
-// new device (free it afterwards), and a new length keeps them all. A
-// sound card, at its first use or reopened, starts once a playing stream
-// holds what the card takes as it starts, so it fills its buffer with
-// sound rather than a buffer's length of silence. A call with a freed or stale handle fails
+// the fades under way be rendered first (for at most a device period and
+// 100 ms, never more than kMostFadeWaitMs, and not at all once the card
+// has stopped calling back), then hands the old card to a thread of its
+// own that lets it play out what it holds and closes it (bounded by its
+// latency, its period and 2 s); the call never waits for that. The next
+// card opens once the old one is closed. Then a new device frees every
+// stream but one still fading, which finishes its fade on the new device
+// (free it afterwards), and a new length keeps them all. A sound card, at
+// its first use or reopened, starts once a playing stream holds what the
+// card takes as it starts, so it fills its buffer with sound rather than a
+// buffer's length of silence. A call with a freed or stale handle fails
 // harmlessly (false, -1 or StreamState::Invalid): handles carry a
 // generation, so a stale handle never reaches a newer stream.
 //
@@ -47,8 +53,9 @@
 //   - control thread (the GUI thread): construction, destruction,
 //     deviceNames, currentDeviceName, currentDeviceIndex, selectDevice,
 //     bufferLengthMs, setBufferLengthMs, deviceSampleRateHz, createStream,
-//     freeStream, play, pause, stop, fadeOutAndStop. One thread at a time;
-//     they may block briefly (opening a device).
+//     freeStream, play, pause, stop, fadeOutAndStop, takeDeviceFailure.
+//     One thread at a time; they block briefly at most (a card opens and
+//     closes on threads of its own).
 //   - control thread also: drainPeriodMs.
 //   - producer thread (the player's playback thread): push, markEnd. One
 //     producer per stream. They never lock or allocate.
@@ -66,6 +73,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -77,7 +85,9 @@ constexpr int kBytesPerStreamFrame = 2 * static_cast<int>(sizeof(float));
 
 enum class StreamState { Invalid, Stopped, Playing, Paused };
 
+class OutputDevice;
 class SilentDevice;
+class StreamMixer;
 
 // Drives the silent device by hand for deterministic tests: time stands
 // still until advance...() is called, and each call renders the frames the
@@ -122,12 +132,19 @@ struct AudioOutputOptions
     // layer does; otherwise it drains smoothly (every 5 ms, or exactly what
     // the manual clock advances).
     bool silentDrainsInPeriods = false;
+    // A sound card made by the caller (tests) in place of PortAudio's:
+    // listed as "Test card", the system default's card; made afresh, for
+    // the buffer length, at every selection, length change and retry.
+    using CardMaker = std::function<std::unique_ptr<OutputDevice>(StreamMixer& mixer, int bufferMs)>;
+    CardMaker card;
 };
 
 class AudioOutput
 {
 public:
     static constexpr int kDefaultBufferLengthMs = 50;
+    // The longest a device or buffer change waits for the fades under way.
+    static constexpr int kMostFadeWaitMs = 250;
 
     // The working layer. Never fails: without a sound system it plays into
     // the silent device.
@@ -196,4 +213,8 @@ public:
     // Times a playing stream ran dry (see above), or the sound card itself
     // ran dry while a stream sounded, since the layer started.
     virtual std::int64_t underrunCount() const = 0;
+
+    // Control thread: true once after the sound card failed (see above);
+    // the silent device stands in for it from then on.
+    virtual bool takeDeviceFailure() = 0;
 };

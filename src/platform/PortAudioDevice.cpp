@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <limits>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -44,14 +45,31 @@ private:
     int saved_ = -1;
 };
 
-int paCallback(const void*, void* output, unsigned long numFrames, const PaStreamCallbackTimeInfo*,
+// PortAudio's stream calls are not safe side by side (its list of open
+// streams, the host's own state): a card opening or starting while another
+// closes on its way out takes turns with it. Never the callback.
+std::mutex& streamCalls()
+{
+    static std::mutex calls;
+    return calls;
+}
+
+int paCallback(const void*, void* output, unsigned long numFrames, const PaStreamCallbackTimeInfo* time,
                PaStreamCallbackFlags flags, void* user)
 {
     auto* device = static_cast<PortAudioDevice*>(user);
     if (flags & paOutputUnderflow)
         device->noteUnderflow();
-    device->renderInto(static_cast<float*>(output), numFrames);
+    // How long until this period's first frame sounds, where the host
+    // knows: 0 where it does not.
+    const double toDac = time != nullptr ? time->outputBufferDacTime - time->currentTime : 0.0;
+    device->renderInto(static_cast<float*>(output), numFrames, toDac > 0.0 && toDac < 5.0 ? toDac : 0.0);
     return paContinue;
+}
+
+void paFinished(void* user)
+{
+    static_cast<PortAudioDevice*>(user)->noteFinished();
 }
 
 } // namespace
@@ -86,9 +104,10 @@ PortAudioSystem::~PortAudioSystem()
     }
 }
 
-PortAudioDevice::PortAudioDevice(StreamMixer& mixer, const PortAudioDeviceInfo& info, int latencyMs)
+PortAudioDevice::PortAudioDevice(StreamMixer& mixer, const PortAudioDeviceInfo& info, int latencyMs,
+                                 const RetiringCards* retiring)
     : mixer_(mixer), info_(info), latencyMs_(std::max(latencyMs, kMinLatencyMs)),
-      channels_(info.maxChannels >= 2 ? 2 : 1)
+      channels_(info.maxChannels >= 2 ? 2 : 1), retiring_(retiring)
 {
 }
 
@@ -99,41 +118,82 @@ PortAudioDevice::~PortAudioDevice()
 
 bool PortAudioDevice::start()
 {
-    if (stream_)
+    if (running_)
         return true;
+    running_ = true;
+    cancelStart_.store(false);
+    started_.store(false);
+    stopping_.store(false);
+    failed_.store(false);
+    silentFrames_.store(std::numeric_limits<std::int64_t>::max() / 2, std::memory_order_relaxed);
+    starter_ = std::thread([this] { startWhenReady(); });
+    return true;
+}
+
+bool PortAudioDevice::open(void*& opened)
+{
     PaStreamParameters params{};
     params.device = info_.index;
     params.channelCount = channels_;
     params.sampleFormat = paFloat32;
     params.suggestedLatency = latencyMs_ / 1000.0;
     PaStream* stream = nullptr;
-    {
-        QuietStderr quiet;
-        const PaError err = Pa_OpenStream(&stream, nullptr, &params, info_.sampleRateHz,
-                                          paFramesPerBufferUnspecified, paNoFlag, &paCallback, this);
-        if (err != paNoError) {
-            qCWarning(lcOutput) << "Cannot open" << info_.name << ":" << Pa_GetErrorText(err);
-            return false;
-        }
+    std::lock_guard<std::mutex> turn(streamCalls());
+    QuietStderr quiet;
+    const PaError err = Pa_OpenStream(&stream, nullptr, &params, info_.sampleRateHz, paFramesPerBufferUnspecified,
+                                      paNoFlag, &paCallback, this);
+    if (err != paNoError) {
+        opened = nullptr;
+        openError_ = Pa_GetErrorText(err);
+        return false;
     }
-    stream_ = stream;
-    cancelStart_.store(false);
-    started_.store(false);
-    silentFrames_.store(std::numeric_limits<std::int64_t>::max() / 2, std::memory_order_relaxed);
-    starter_ = std::thread([this] { startWhenReady(); });
+    Pa_SetStreamFinishedCallback(stream, &paFinished);
+    opened = stream;
     return true;
 }
 
 void PortAudioDevice::startWhenReady()
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kMostStartWaitMs);
-    while (!cancelStart_.load() && !mixer_.startReady() && std::chrono::steady_clock::now() < deadline)
+    using Clock = std::chrono::steady_clock;
+    const auto waitFor = [this](const std::atomic<int>* count) {
+        const auto by = Clock::now() + std::chrono::milliseconds(kMostCloseWaitMs);
+        while (!cancelStart_.load() && count != nullptr && count->load() > 0 && Clock::now() < by)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    // The fades the cards on their way out hold are heard first. Opened
+    // then, beside them as they close; a card still held by one of them
+    // (a device opened once at a time) opens once they closed.
+    waitFor(retiring_ != nullptr ? &retiring_->sounding : nullptr);
+    if (cancelStart_.load())
+        return;
+    void* opened = nullptr;
+    if (!open(opened) && retiring_ != nullptr && retiring_->open.load() > 0) {
+        waitFor(&retiring_->open);
+        if (cancelStart_.load())
+            return;
+        open(opened);
+    }
+    if (opened == nullptr) {
+        qCWarning(lcOutput) << "Cannot open" << info_.name << ":" << openError_;
+        failed_.store(true);
+        return;
+    }
+    auto* stream = static_cast<PaStream*>(opened);
+    stream_.store(stream);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kMostStartWaitMs);
+    while (!cancelStart_.load() && !mixer_.startReady() && Clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (cancelStart_.load())
         return;
-    const PaError err = Pa_StartStream(static_cast<PaStream*>(stream_));
+    lastCallbackNs_.store(nowNs());
+    PaError err = paNoError;
+    {
+        std::lock_guard<std::mutex> turn(streamCalls());
+        err = Pa_StartStream(stream);
+    }
     if (err != paNoError) {
         qCWarning(lcOutput) << "Cannot start" << info_.name << ":" << Pa_GetErrorText(err);
+        failed_.store(true);
         return;
     }
     started_.store(true);
@@ -141,25 +201,43 @@ void PortAudioDevice::startWhenReady()
 
 void PortAudioDevice::stop()
 {
-    if (!stream_)
+    if (!running_)
         return;
     cancelStart_.store(true);
     if (starter_.joinable())
         starter_.join();
-    auto* stream = static_cast<PaStream*>(stream_);
+    running_ = false;
+    auto* stream = static_cast<PaStream*>(stream_.exchange(nullptr));
+    if (stream == nullptr)
+        return;
+    stopping_.store(true);
+    std::lock_guard<std::mutex> turn(streamCalls());
     QuietStderr quiet;
     if (started_.load()) {
         // Both return after the last callback has finished. Stopping plays
         // out what the card holds, through a sound server as long as the
-        // server takes; silence need not wait.
-        if (holdsOnlySilence())
+        // server takes; silence, or a card that no longer calls back, need
+        // not wait.
+        if (holdsOnlySilence() || failed_.load() || sinceCallbackMs() > 4.0 * drainPeriodMs() + 100.0)
             Pa_AbortStream(stream);
         else
             Pa_StopStream(stream);
     }
     Pa_CloseStream(stream);
-    stream_ = nullptr;
     started_.store(false);
+}
+
+double PortAudioDevice::sinceCallbackMs() const
+{
+    if (!started_.load())
+        return 0.0;
+    return double(nowNs() - lastCallbackNs_.load(std::memory_order_relaxed)) / 1e6;
+}
+
+void PortAudioDevice::noteFinished()
+{
+    if (!stopping_.load())
+        failed_.store(true);
 }
 
 // What the card holds once full: PortAudio's ALSA host splits the latency
@@ -177,12 +255,22 @@ double PortAudioDevice::drainPeriodMs() const
 
 // A buffer of silence rendered after the last sound, and a buffer's time
 // since: a card that ran dry takes a whole buffer at once as it recovers,
-// the last sound at its head, still to be played.
+// the last sound at its head, still to be played. The buffer is what the
+// card reports it holds (and a few ms), where that is less than what it
+// may take at once: waiting for the larger one would add its difference
+// to the silence at a change.
 bool PortAudioDevice::holdsOnlySilence() const
 {
     if (!started_.load())
         return true;
-    const double buffer = bufferFrames();
+    // The host said when the last sound is heard: exact, and a few ms.
+    constexpr double marginMs = 10.0;
+    const std::int64_t heardBy = soundHeardByNs_.load(std::memory_order_relaxed);
+    if (heardBy > 0 && silentFrames_.load(std::memory_order_relaxed) > 0)
+        return nowNs() >= heardBy + std::int64_t(marginMs * 1e6);
+    const double reportedMs = outputLatencyMs();
+    const double reported = (reportedMs + marginMs) * double(info_.sampleRateHz) / 1000.0;
+    const double buffer = reportedMs > 0.0 ? std::min(bufferFrames(), reported) : bufferFrames();
     const auto sinceSound = std::chrono::steady_clock::now().time_since_epoch()
         - std::chrono::nanoseconds(lastSoundNs_.load(std::memory_order_relaxed));
     return double(silentFrames_.load(std::memory_order_relaxed)) >= buffer
@@ -191,7 +279,8 @@ bool PortAudioDevice::holdsOnlySilence() const
 
 double PortAudioDevice::outputLatencyMs() const
 {
-    const PaStreamInfo* info = stream_ != nullptr ? Pa_GetStreamInfo(static_cast<PaStream*>(stream_)) : nullptr;
+    void* stream = started_.load() ? stream_.load() : nullptr;
+    const PaStreamInfo* info = stream != nullptr ? Pa_GetStreamInfo(static_cast<PaStream*>(stream)) : nullptr;
     return info != nullptr ? 1000.0 * info->outputLatency : double(latencyMs_);
 }
 
@@ -200,19 +289,21 @@ void PortAudioDevice::noteUnderflow()
     mixer_.noteDeviceUnderflow();
 }
 
-void PortAudioDevice::renderInto(float* out, unsigned long numFrames)
+void PortAudioDevice::renderInto(float* out, unsigned long numFrames, double secondsToDac)
 {
+    lastCallbackNs_.store(nowNs(), std::memory_order_relaxed);
     if (numFrames > largestCallbackFrames_.load(std::memory_order_relaxed))
         largestCallbackFrames_.store(numFrames, std::memory_order_relaxed);
     bool sounded = false;
     const unsigned long total = numFrames;
+    float* const first = out;
     if (channels_ == 2) {
-        sounded = mixer_.render(out, static_cast<int>(numFrames));
+        sounded = mixer_.render(out, static_cast<int>(numFrames), renderId());
     } else {
         // A one-channel device gets the mean of left and right.
         while (numFrames > 0) {
             const int n = static_cast<int>(std::min<unsigned long>(numFrames, kChunkFrames));
-            sounded = mixer_.render(chunk_, n) || sounded;
+            sounded = mixer_.render(chunk_, n, renderId()) || sounded;
             for (int i = 0; i < n; ++i)
                 out[i] = 0.5f * (chunk_[2 * i] + chunk_[2 * i + 1]);
             out += n;
@@ -223,8 +314,16 @@ void PortAudioDevice::renderInto(float* out, unsigned long numFrames)
     const std::int64_t silent = silentFrames_.load(std::memory_order_relaxed);
     silentFrames_.store(sounded ? 0 : silent + std::int64_t(total), std::memory_order_relaxed);
     if (sounded) {
-        const auto now = std::chrono::steady_clock::now().time_since_epoch();
-        lastSoundNs_.store(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count(),
-                           std::memory_order_relaxed);
+        const std::int64_t now = nowNs();
+        lastSoundNs_.store(now, std::memory_order_relaxed);
+        // Heard to its last sound by then, or unknown (0): a period may be
+        // long (a quarter of the buffer) and the fade at its head.
+        const long samples = long(total) * channels_;
+        long lastSound = samples - 1;
+        while (lastSound > 0 && first[lastSound] == 0.0f)
+            --lastSound;
+        const double soundFrames = double(lastSound / channels_ + 1);
+        const double heard = secondsToDac > 0.0 ? secondsToDac + soundFrames / double(info_.sampleRateHz) : 0.0;
+        soundHeardByNs_.store(heard > 0.0 ? now + std::int64_t(heard * 1e9) : 0, std::memory_order_relaxed);
     }
 }

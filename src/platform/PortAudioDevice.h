@@ -45,25 +45,42 @@ private:
     int default_ = -1;
 };
 
+// The cards on their way out (AudioOutput's counts, any thread): those
+// still playing out what they hold, and those not closed yet.
+struct RetiringCards
+{
+    std::atomic<int> sounding{0};
+    std::atomic<int> open{0};
+};
+
 class PortAudioDevice final : public OutputDevice
 {
 public:
-    PortAudioDevice(StreamMixer& mixer, const PortAudioDeviceInfo& info, int latencyMs);
+    // `retiring`: the cards on their way out; this one opens only once
+    // they hold only silence (their fades are heard first), and once they
+    // closed where the card cannot be opened twice.
+    PortAudioDevice(StreamMixer& mixer, const PortAudioDeviceInfo& info, int latencyMs,
+                    const RetiringCards* retiring = nullptr);
     ~PortAudioDevice() override;
     PortAudioDevice(const PortAudioDevice&) = delete;
     PortAudioDevice& operator=(const PortAudioDevice&) = delete;
 
     int sampleRateHz() const override { return info_.sampleRateHz; }
-    // Opens the card at once and starts it once a playing stream holds
-    // what the card takes as it starts (or after kMostStartWaitMs): the
-    // card fills its whole buffer then, and a start before the stream's
-    // frames arrive would fill it with silence, heard for the whole
-    // buffer before the first frame.
+    // Returns at once; the starter thread opens the card once the cards
+    // on their way out hold only silence (or have closed, where it is busy
+    // till then; each at most kMostCloseWaitMs), and starts it once a
+    // playing stream holds what the card takes as
+    // it starts (or after kMostStartWaitMs): the card fills its whole
+    // buffer then, and a start before the stream's frames arrive would
+    // fill it with silence, heard for the whole buffer before the first
+    // frame. A card that cannot open or start fails (hasFailed).
     bool start() override;
-    // A card that holds only silence stops at once (its queue dropped);
-    // one that holds sound plays it out first.
+    // A card that holds only silence, or has stopped calling back, stops
+    // at once (its queue dropped); one that holds sound plays it out first.
     void stop() override;
-    bool isRunning() const override { return stream_ != nullptr; }
+    bool isRunning() const override { return running_; }
+    bool hasFailed() const override { return failed_.load(); }
+    double sinceCallbackMs() const override;
     // The largest callback seen, and at least the whole buffer: the host
     // layer asks for a period at a time, but as the card starts (or after
     // it ran dry) it asks period after period until its buffer is full.
@@ -72,7 +89,11 @@ public:
     bool holdsOnlySilence() const override;
 
     // The PortAudio callback's body; allocation- and lock-free.
-    void renderInto(float* out, unsigned long numFrames);
+    // secondsToDac: until the period's first frame sounds, 0 if unknown.
+    void renderInto(float* out, unsigned long numFrames, double secondsToDac = 0.0);
+    // The host ended the stream without being asked (the card or its
+    // server went away).
+    void noteFinished();
     // The callback's report that the card ran dry before this period.
     void noteUnderflow();
 
@@ -83,19 +104,28 @@ public:
     // The longest a start waits for a stream's frames: a producer that
     // never fills its start still gets the card running.
     static constexpr int kMostStartWaitMs = 1000;
+    // The longest a start waits for the cards on their way out to close,
+    // and to play out what they hold.
+    static constexpr int kMostCloseWaitMs = 3000;
 
 private:
     static constexpr int kChunkFrames = 1024;
 
     // The starter thread: waits for the streams, then starts the card.
     void startWhenReady();
+    // Opens the PortAudio stream; false (openError_ says why) when it cannot.
+    bool open(void*& stream);
     double bufferFrames() const;
 
     StreamMixer& mixer_;
     PortAudioDeviceInfo info_;
     int latencyMs_;
     int channels_ = 2;
-    void* stream_ = nullptr; // PaStream
+    const RetiringCards* retiring_;
+    const char* openError_ = ""; // PortAudio's, static (starter thread)
+    bool running_ = false;       // started and not stopped (control thread)
+    // PaStream; written by the starter before started_, read after it.
+    std::atomic<void*> stream_{nullptr};
     float chunk_[2 * kChunkFrames];
     // Written by the callback, read by the control thread.
     std::atomic<unsigned long> largestCallbackFrames_{0};
@@ -103,9 +133,16 @@ private:
     // steady-clock nanoseconds (callback; read by the control thread).
     std::atomic<std::int64_t> silentFrames_{0};
     std::atomic<std::int64_t> lastSoundNs_{0};
+    // When the last period that sounded is heard to its end, if the host
+    // told (callback; read by the control side), else 0.
+    std::atomic<std::int64_t> soundHeardByNs_{0};
     // Opened by the control thread, started by the starter; the control
     // thread joins the starter before it touches the stream again.
     std::thread starter_;
     std::atomic<bool> cancelStart_{false};
     std::atomic<bool> started_{false};
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> failed_{false};
+    // The last callback, steady-clock ns (callback; any thread reads).
+    std::atomic<std::int64_t> lastCallbackNs_{0};
 };

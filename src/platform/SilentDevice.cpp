@@ -120,7 +120,7 @@ void SilentDevice::render(std::int64_t numFrames, std::vector<float>* rendered)
 {
     while (numFrames > 0) {
         const int n = static_cast<int>(std::min<std::int64_t>(numFrames, kChunkFrames));
-        mixer_.render(chunk_, n);
+        mixer_.render(chunk_, n, renderId());
         if (rendered)
             rendered->insert(rendered->end(), chunk_, chunk_ + 2 * n);
         numFrames -= n;

@@ -84,6 +84,12 @@ void StreamMixer::waitForRender() const
         std::this_thread::yield();
 }
 
+void StreamMixer::handOver(std::uint32_t device)
+{
+    renderer_.store(device);
+    waitForRender();
+}
+
 bool StreamMixer::free(StreamHandle handle)
 {
     Slot* slot = enter(handle);

@@ -3,7 +3,7 @@
 // mixed (and resampled where the rates differ) into the device's buffer.
 //
 // Threads (see AudioOutput.h for the public contract):
-//   control thread: create, free, freeAll, play, pause, stop,
+//   control thread: create, free, freeAll, play, pause, stop, handOver,
 //     fadeOutAndStop, awaitFades;
 //   producer thread (one per stream): push, markEnd;
 //   device thread: render;
@@ -73,8 +73,13 @@ public:
 
     // Writes numFrames interleaved stereo frames: the sum of the playing
     // streams, silence where they have no data. True when a stream gave
-    // frames.
-    bool render(float* out, int numFrames);
+    // frames. A device other than the one handed the mixer (handOver) gets
+    // silence and takes nothing: a card on its way out may go on calling
+    // back while the next one plays the streams.
+    bool render(float* out, int numFrames, std::uint32_t device = 0);
+    // Control thread: from now on only `device` renders the streams;
+    // returns once a render of another one under way has ended.
+    void handOver(std::uint32_t device);
     // Any thread: a playing stream would sound at the next render (it has
     // its start frames queued, is marked ended or fades out), so a device
     // started now takes sound, not silence, as it fills its buffer; or its
@@ -105,6 +110,8 @@ private:
     std::atomic<std::uint64_t> renderSequence_{0};
     std::atomic<std::int64_t> underruns_{0};
     std::atomic<std::int64_t> startFrames_{0};
+    // The device whose renders take the streams (see render).
+    std::atomic<std::uint32_t> renderer_{0};
     // A stream gave frames in the last render (device thread; atomic as the
     // device, and so the thread, changes at a device switch).
     std::atomic<bool> sounded_{false};

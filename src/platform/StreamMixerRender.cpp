@@ -83,10 +83,16 @@ bool StreamMixer::startReady() const
     return false;
 }
 
-bool StreamMixer::render(float* out, int numFrames)
+bool StreamMixer::render(float* out, int numFrames, std::uint32_t device)
 {
+    // Sequentially consistent with handOver(): either it sees this render
+    // under way and waits, or this render sees the new owner.
     renderSequence_.fetch_add(1);
     std::fill(out, out + 2 * static_cast<size_t>(numFrames), 0.0f);
+    if (renderer_.load() != device) {
+        renderSequence_.fetch_add(1);
+        return false;
+    }
     bool sounded = false;
     for (auto& slotPtr : slots_) {
         Slot& slot = *slotPtr;

@@ -609,6 +609,12 @@ std::vector<WiringProbe::Row> WiringProbe::rows()
              return wired(p.player, &AudioPlayer::unlatchMainPlay, p.transport->playButton,
                           &CustomButton::unlatch);
          }},
+        {"player_latches_play",
+         [](P p) {
+             return wired(p.player, &AudioPlayer::latchMainPlay, p.transport->playButton, &CustomButton::latch);
+         }},
+        {"player_says_the_device_lost",
+         [](P p) { return wired(p.player, &AudioPlayer::outputLost, p.window, &MW::soundDeviceLost); }},
         {"player_unlatches_riff_play",
          [](P p) {
              return wired(p.player, &AudioPlayer::unlatchRiffPlay, p.jam->playRiffButton, &CustomButton::unlatch);

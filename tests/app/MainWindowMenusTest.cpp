@@ -148,6 +148,19 @@ TEST_F(ShellTest, AboutShowsTheVersionFirstAndHelpOpensTheOnlinePage)
     EXPECT_TRUE(dialogs->log.at(1).startsWith("url:https://"));
 }
 
+// The player stopped on a card that failed: the window says so, once per
+// failure, naming the device.
+TEST_F(ShellTest, ALostSoundDeviceIsSaid)
+{
+    makeWindow();
+    emit window->player()->outputLost();
+    ASSERT_EQ(dialogs->log.size(), 1);
+    EXPECT_EQ(dialogs->log.at(0),
+              QStringLiteral("warning:Sound Device Lost:The sound device \"System default\" "
+                             "stopped playing.<br />Press Play to try it again, or choose "
+                             "another device under Options."));
+}
+
 TEST_F(ShellTest, AFirstStartOpensTheDialogInTheMusicFolder)
 {
     makeWindow();

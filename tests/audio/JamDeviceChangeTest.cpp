@@ -264,4 +264,56 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"device_and_buffer_song_before_the_next_slot", Road::DeviceAndBuffer, true, 4, 480.0}),
     RowName());
 
+// A riff picked just before the change stays picked: the frames made
+// again after the change play it (the rewind goes back to the step heard,
+// not to the riff heard), and so does everything after.
+class PickedRiff : public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(PickedRiff, StaysPickedThroughTheChange)
+{
+    const ChangeCase& c = GetParam();
+    const int firstUnheard = c.step * spacing + int(std::lround(c.msIntoStep * rate / 1000.0));
+    JamListener t;
+    t.start(c.song);
+    t.rig.playFrames(firstUnheard);
+    t.rig.player->setRiff(1);
+    switch (c.road) {
+    case Road::Device:
+        t.rig.player->setAudioDevice(1);
+        break;
+    case Road::Buffer:
+        t.rig.player->setDeviceBufferSize(200);
+        break;
+    case Road::DeviceAndBuffer:
+        t.rig.player->setAudioDevice(1);
+        t.rig.player->setDeviceBufferSize(200);
+        break;
+    }
+    const size_t changedAt = t.rig.probe->pushes.size();
+    t.rig.playFrames(3 * rate);
+    // Past the step playing at the change, every block is riff "B"'s
+    // (beats 14 and 15, from 2048 frames before beat 14 to as much before
+    // beat 16, read a hop ahead).
+    int blocks = 0;
+    int outside = 0;
+    for (size_t p = changedAt; p < t.rig.probe->pushes.size(); ++p) {
+        const ProbeOutput::Push& push = t.rig.probe->pushes[p];
+        if (push.stream != t.rig.probe->lastStream || ++blocks <= 2 * spacing / 1024)
+            continue;
+        const int at = push.positionAfter;
+        if (at < 15 * spacing - 2048 || at > 17 * spacing - 2048 + 2 * 1024)
+            ++outside;
+    }
+    ASSERT_GT(blocks, 2 * spacing / 1024);
+    EXPECT_EQ(outside, 0) << "blocks of another riff than the one picked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Jam, PickedRiff,
+                         ::testing::Values(ChangeCase{"device", Road::Device, false, 1, 150.0},
+                                           ChangeCase{"buffer", Road::Buffer, false, 4, 480.0},
+                                           ChangeCase{"device_and_buffer", Road::DeviceAndBuffer, false, 2, 2.0}),
+                         RowName());
+
 } // namespace

@@ -2,8 +2,9 @@
 // PortAudio's ALSA host plays into a private sound server, and the server
 // sink's monitor is the listener. The recordings tell their own position
 // (capture::positionSignal), so every heard frame says where it came from.
-// Each case measures in tries (SoundTries.h): a gap, an underrun or a slow
-// switch that the machine made is tried again, a fault of the player is not.
+// Each case measures in tries (SoundTries.h): a gap, an underrun or a long
+// silence on which a stall of the machine fell is tried again; anything
+// else fails the try that shows it.
 #include "AudioOutput.h"
 #include "AudioPlayer.h"
 
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -45,6 +47,11 @@ constexpr float kFadedStep = 0.03f;
 // the 3 ms fade-out, the first 3 of the 1 ms fade-in and the start's
 // silent frame.
 constexpr double kQuietFadeFrames = 12.0;
+// From the moment a stream first holds what the card takes as it starts to
+// its first frame heard: the card's start, the server's and the capture's
+// latency. A first fill of silence adds the card's whole buffer (at least
+// 20 ms, 62 at the usual 50).
+constexpr double kStartSilenceMs = 50.0;
 
 // The largest step from one frame to the next in either channel of x
 // (interleaved) over frames [from, to).
@@ -60,8 +67,9 @@ float largestStep(const std::vector<float>& x, std::int64_t from, std::int64_t t
 
 // Runs the event loop (the player's 10 ms tick) until done(); gives up only
 // once progress() has kept its value for a minute, as a hang guard: a busy
-// machine slows playback down, it does not stop it.
-bool waitUntil(const std::function<bool()>& done, const std::function<std::int64_t()>& progress)
+// machine slows playback down, it does not stop it. tick() runs each 5 ms.
+bool waitUntil(const std::function<bool()>& done, const std::function<std::int64_t()>& progress,
+               const std::function<void()>& tick = {})
 {
     QElapsedTimer still;
     still.start();
@@ -73,7 +81,9 @@ bool waitUntil(const std::function<bool()>& done, const std::function<std::int64
         } else if (still.elapsed() > 60000) {
             return false;
         }
-        QTest::qWait(10);
+        QTest::qWait(5);
+        if (tick)
+            tick();
     }
     return true;
 }
@@ -161,13 +171,47 @@ public:
             player->setPlaybackVars(recording.left.data(), recording.right.data(), 2, recording.frames(), kRate));
     }
 
-    void startListening() { ASSERT_TRUE(listener->start()) << listener->error().toStdString(); }
+    void startListening()
+    {
+        ASSERT_TRUE(listener->start()) << listener->error().toStdString();
+        listening = true;
+        noteCapture();
+    }
+
+    // Notes how far the capture has come: the listener's clock against
+    // the steady one.
+    void noteCapture()
+    {
+        if (listening)
+            captureNotes.push_back({sound_tries::Clock::now(), listener->framesSoFar()});
+    }
+    // Waits ms, the event loop running, the capture noted as it goes.
+    void wait(int ms)
+    {
+        const auto until = sound_tries::Clock::now() + std::chrono::milliseconds(ms);
+        while (sound_tries::Clock::now() < until) {
+            QTest::qWait(5);
+            noteCapture();
+        }
+    }
+    // The capture frame being recorded at t: from the first note at or
+    // after it. The capture lags the sink a little, so sound that reached
+    // the sink at t is heard a few ms after this frame. -1 without a note.
+    std::int64_t captureFrameAt(sound_tries::Clock::time_point t) const
+    {
+        for (const auto& [at, frames] : captureNotes) {
+            if (at >= t)
+                return frames - std::int64_t(std::chrono::duration<double>(at - t).count() * kRate);
+        }
+        return -1;
+    }
 
     // Until the player has ended by itself and its last frames have
     // gone through the device's buffer and the server.
     void playToTheEnd()
     {
-        ASSERT_TRUE(waitUntil([&] { return !player->isPlaying(); }, [&] { return player->getCurrentPosition(); }))
+        ASSERT_TRUE(waitUntil([&] { return !player->isPlaying(); }, [&] { return player->getCurrentPosition(); },
+                              [&] { noteCapture(); }))
             << "still playing, its position still for a minute";
         // A hang guard too: sound that goes on for a minute never ends.
         ASSERT_TRUE(listener->waitForSoundToEnd(300, 60000)) << "no sound, or it never ends";
@@ -182,8 +226,11 @@ public:
         e.log = server.logSoFar();
         e.lowestQueuedFrames = watch->lowestQueuedFrames();
         e.empties = sound_tries::empties(*watch, stalls, server, e.log);
+        e.stalls = sound_tries::processStalls(stalls, server);
+        e.cardDryS = sound_tries::cardDryTimes(*watch, server);
+        for (const auto& [at, frames] : captureNotes)
+            e.captureClock.emplace_back(sound_tries::serverSeconds(server, at), frames);
         e.layerUnderruns = output->underrunCount();
-        e.longestStallMs = stalls.longestStallMs(created, sound_tries::Clock::now());
         return e;
     }
 
@@ -191,8 +238,47 @@ public:
     // ran dry can drop.
     double deviceBufferFrames() const { return output->drainPeriodMs() * kRate / 1000.0; }
 
-    const sound_tries::Clock::time_point created = sound_tries::Clock::now();
+    // The silence before the first sound at or after `from` (capture
+    // frames), counted from when the card could first take sound: once the
+    // latest stream played held what the card takes as it starts, the
+    // card was open (the server made its stream), and at a change the old
+    // card's fades had been heard (`fadesHeard`, capture frames: the new
+    // card sounds only after them). Its first fill then carries sound,
+    // heard as soon as the server and the capture pass it on. ms; nullopt
+    // when either is unknown.
+    std::optional<double> startSilenceMs(const std::vector<float>& heard, std::int64_t from, float threshold,
+                                         std::int64_t fadesHeard = 0) const
+    {
+        const std::optional<sound_tries::Clock::time_point> held = watch->lastStartHeldAt();
+        const capture::Span sound = capture::soundSpan(heard, threshold, from);
+        if (!held || sound.empty())
+            return std::nullopt;
+        // The card's stream made last before that sound reached the
+        // capture (a stream made again after an underrun comes later).
+        sound_tries::Clock::time_point ready = *held;
+        sound_tries::Clock::time_point heardAt = sound_tries::Clock::time_point::max();
+        for (const auto& [at, frames] : captureNotes) {
+            if (frames >= sound.first) {
+                heardAt = at;
+                break;
+            }
+        }
+        for (const double madeS : server.logSoFar().streamsMadeS) {
+            const auto made = server.startedAt()
+                + std::chrono::duration_cast<sound_tries::Clock::duration>(std::chrono::duration<double>(madeS));
+            if (made < heardAt)
+                ready = std::max(ready, made);
+        }
+        std::int64_t heldFrame = captureFrameAt(ready);
+        if (heldFrame < 0)
+            return std::nullopt;
+        heldFrame = std::max(heldFrame, fadesHeard);
+        return 1000.0 * double(sound.first - heldFrame) / kRate;
+    }
+
     sound_tries::StallWatch stalls;
+    bool listening = false;
+    std::vector<std::pair<sound_tries::Clock::time_point, std::int64_t>> captureNotes;
     SoundServer server;
     sound_tries::WatchedOutput* watch = nullptr; // output's
     std::unique_ptr<AudioOutput> output;
@@ -217,11 +303,11 @@ TEST(ServerPlayer, PauseAndResumeLoseNothing)
         rig.load(capture::positionSignal(frames));
         rig.startListening();
         rig.player->play();
-        QTest::qWait(3000);
+        rig.wait(3000);
         ASSERT_TRUE(rig.player->isPlaying());
         rig.player->pause();
         ASSERT_FALSE(rig.player->isPlaying());
-        QTest::qWait(1000);
+        rig.wait(1000);
         rig.player->pause(); // resume
         ASSERT_TRUE(rig.player->isPlaying());
         rig.playToTheEnd();
@@ -294,10 +380,20 @@ TEST_P(ServerBuffer, ThreeSecondsWithoutAGap)
 
         const capture::Span sound = capture::soundSpan(heard, kSounding);
         const sound_tries::Evidence evidence = rig.evidence(capture::silentRuns(heard, sound, kSounding));
-        t.stallProne(sound_tries::judgeGaps(evidence), [&] {
-            EXPECT_EQ(rig.output->underrunCount(), 0);
-            EXPECT_TRUE(evidence.gaps.empty()) << describe(evidence.gaps);
-        });
+        t.stallProne(sound_tries::judgeUnderruns(evidence), [&] { EXPECT_EQ(rig.output->underrunCount(), 0); });
+        t.stallProne(sound_tries::judgeGaps(evidence),
+                     [&] { EXPECT_TRUE(evidence.gaps.empty()) << describe(evidence.gaps); });
+        // The card's first fill carries sound: it is heard as soon as the
+        // stream held what the card takes, not a buffer of silence later
+        // (a start longer than the stream holds ahead is none).
+        const std::optional<double> startMs = rig.startSilenceMs(heard, 0, kSounding);
+        if (rig.watch->lastStartPromised()) {
+            ASSERT_TRUE(startMs.has_value()) << "the stream never held the card's start, or no sound";
+            const double heldS = evidence.captureS(sound.first) - *startMs / 1000.0;
+            t.stallProne(sound_tries::judgeLate(*startMs - kStartSilenceMs, evidence, heldS,
+                                                evidence.captureS(sound.first), "the start's silence was long"),
+                         [&] { EXPECT_LE(*startMs, kStartSilenceMs) << "silence after the card's start, ms"; });
+        }
         const capture::PositionTrack track = capture::trackPositions(heard, frames, kSounding, kFrameTolerance);
         EXPECT_EQ(track.unmapped, 0) << describe(track);
         t.stallProne(sound_tries::judgeSkips(evidence, track.jumps, rig.deviceBufferFrames()),
@@ -305,7 +401,8 @@ TEST_P(ServerBuffer, ThreeSecondsWithoutAGap)
         EXPECT_NEAR(track.last, frames - 1, kFrameTolerance) << describe(track);
         std::cout << "[ measured ] " << c.bufferMs << " ms: heard " << sound.frames() << " frames from "
                   << track.first << " to " << track.last << ", drain period " << rig.output->drainPeriodMs()
-                  << " ms, least queued " << rig.watch->lowestQueuedFrames() << " frames\n";
+                  << " ms, least queued " << rig.watch->lowestQueuedFrames()
+                  << " frames, silence after the card's start " << *startMs << " ms\n";
     });
 }
 
@@ -330,27 +427,35 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
         ASSERT_EQ(rig.player->getDeviceList().at(noSound), "No sound");
         rig.startListening();
         rig.player->play();
-        QTest::qWait(1000);
+        rig.wait(1000);
         t.stallProne(sound_tries::judgeStreamGone(rig.evidence({})),
                      [&] { EXPECT_EQ(rig.server.sinkInputCount(), 1) << "no stream 1 s after play()"; });
 
-        const sound_tries::DelayClock switchClock(rig.server);
+        // The old card plays out what it holds on a thread of its own, then
+        // closes: within its buffer and a second of the server's time.
+        const std::int64_t closeBy = rig.listener->framesSoFar() + std::int64_t(rig.deviceBufferFrames()) + kRate;
         rig.player->setAudioDevice(noSound);
         ASSERT_TRUE(rig.player->isPlaying());
-        const int leftOpen = rig.server.sinkInputCount();
+        int leftOpen = -1;
+        ASSERT_TRUE(waitUntil(
+            [&] {
+                leftOpen = rig.server.sinkInputCount();
+                return leftOpen <= 0 || rig.listener->framesSoFar() >= closeBy;
+            },
+            [&] { return rig.listener->framesSoFar(); }, [&] { rig.noteCapture(); }))
+            << "the capture stood still";
         t.stallProne(sound_tries::judgeServerAnswered(leftOpen),
                      [&] { EXPECT_EQ(leftOpen, 0) << "the server's stream is left open"; });
         const std::size_t streamsBefore = rig.server.logSoFar().streamsMadeS.size();
         const int silentFrom = rig.player->getCurrentPosition();
-        QTest::qWait(1000);
+        rig.wait(1000);
         EXPECT_GT(rig.player->getCurrentPosition() - silentFrom, kRate / 2) << "no progress on the silent device";
 
         rig.player->setAudioDevice(rig.serverDevice);
         ASSERT_TRUE(rig.player->isPlaying());
         // Long enough for the sound to come back; not the second after.
-        QTest::qWait(200);
-        const double waitedMs = switchClock.waitedMs();
-        QTest::qWait(800);
+        rig.wait(200);
+        rig.wait(800);
         const int streamsBack = rig.server.sinkInputCount();
         const sound_tries::Evidence back = rig.evidence({});
         // The stream made for the switch back, where the server made one.
@@ -362,7 +467,7 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
                      [&] { EXPECT_EQ(streamsBack, 1) << "no stream 1 s after the switch back"; });
         EXPECT_TRUE(rig.player->isPlaying());
         rig.player->stop();
-        QTest::qWait(300);
+        rig.wait(300);
         const std::vector<float> heard = rig.listener->stop();
 
         const capture::Span sound = capture::soundSpan(heard, kSounding);
@@ -382,15 +487,27 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
             EXPECT_TRUE(evidence.gaps.empty()) << "one silence, on \"No sound\":" << describe(runs);
         });
         // Faded out and in, not cut, on either side of it.
-        EXPECT_LT(largestStep(heard, switchSilence.first - kRate / 10, switchSilence.first + 1), kFadedStep)
-            << "the switch away cuts";
-        EXPECT_LT(largestStep(heard, switchSilence.last, switchSilence.last + kRate / 10), kFadedStep)
-            << "the switch back cuts in";
+        const std::int64_t awayFrom = switchSilence.first - kRate / 10;
+        const std::int64_t backTo = switchSilence.last + kRate / 10;
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(awayFrom),
+                                           evidence.captureS(switchSilence.first), "the switch away cuts"),
+                     [&] {
+                         EXPECT_LT(largestStep(heard, awayFrom, switchSilence.first + 1), kFadedStep)
+                             << "the switch away cuts";
+                     });
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(switchSilence.last),
+                                           evidence.captureS(backTo), "the switch back cuts in"),
+                     [&] {
+                         EXPECT_LT(largestStep(heard, switchSilence.last, backTo), kFadedStep)
+                             << "the switch back cuts in";
+                     });
         // A second on the silent device, plus the time the switches take.
         const double silence = double(switchSilence.frames()) / kRate;
         EXPECT_GT(silence, 0.75) << "silence heard, s";
-        t.stallProne(sound_tries::judgeDelay(1000.0 * (silence - 1.5), waitedMs, "the switch's silence was long"),
-                     [&] { EXPECT_LT(silence, 1.5) << "silence heard, s"; });
+        t.stallProne(
+            sound_tries::judgeLate(1000.0 * (silence - 1.5), evidence, evidence.captureS(switchSilence.first),
+                                   evidence.captureS(switchSilence.last), "the switch's silence was long"),
+            [&] { EXPECT_LT(silence, 1.5) << "silence heard, s"; });
         const capture::PositionTrack track = capture::trackPositions(heard, frames, kSounding, kFrameTolerance);
         EXPECT_EQ(track.unmapped, 0) << describe(track);
         const capture::Jump* onwards = firstJumpAfter(track.jumps, switchSilence.last);
@@ -404,17 +521,19 @@ TEST(ServerPlayer, DeviceSwitchWhilePlayingKeepsPlaying)
         EXPECT_GT(onwards->to - onwards->from, 0.75 * kRate) << describe(track);
         const double heardAfter =
             double(capture::soundSpan(heard, kSounding, switchSilence.last).frames()) / kRate;
-        t.stallProne(sound_tries::judgeDelay(1000.0 * (0.5 - heardAfter), waitedMs, "the switch back was slow"),
-                     [&] { EXPECT_GT(heardAfter, 0.5) << "little heard after the switch back, s"; });
-        std::cout << "[ measured ] switch silence " << silence << " s, heard after it " << heardAfter
-                  << " s; the threads waited " << waitedMs << " ms for a processor\n";
+        t.stallProne(
+            sound_tries::judgeLate(1000.0 * (0.5 - heardAfter), evidence, evidence.captureS(switchSilence.last),
+                                   evidence.captureS(switchSilence.last + kRate), "the switch back was slow"),
+            [&] { EXPECT_GT(heardAfter, 0.5) << "little heard after the switch back, s"; });
+        std::cout << "[ measured ] switch silence " << silence << " s, heard after it " << heardAfter << " s\n";
     });
 }
 
 // A buffer or device change while a steady tone plays: the tone fades out,
 // the device reopens and the tone fades in again, with at most the new
 // buffer's length and 100 ms of silence between, nothing heard in that
-// silence, and no cut on either side.
+// silence, and no cut on either side; the new card's first fill carries
+// the tone; the stop at the end fades out.
 struct ChangeCase
 {
     const char* name;
@@ -446,26 +565,25 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         rig.load(synth::tones({{220.0, 0.4f, 1.0f, 1.0f}}, frames, kRate));
         rig.startListening();
         rig.player->play();
-        QTest::qWait(1500);
+        rig.wait(1500);
         // The capture lags the sink a little: the change is heard after this.
         const std::int64_t askedAt = rig.listener->framesSoFar();
-        const sound_tries::DelayClock changeClock(rig.server);
         // Both in one visit, as the devices page's Apply sends them.
         if (c.device)
             rig.player->setAudioDevice(rig.serverDevice);
         if (c.toMs != c.fromMs)
             rig.player->setDeviceBufferSize(c.toMs);
         ASSERT_TRUE(rig.player->isPlaying());
-        QTest::qWait(kChangeWindowMs);
-        const double waitedMs = changeClock.waitedMs();
-        QTest::qWait(800);
+        rig.wait(kChangeWindowMs + 800);
         rig.player->stop();
-        QTest::qWait(300);
+        // The stop's fade, heard whole before the capture ends.
+        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 10000, kSilence)) << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();
 
         // Silent runs inside the sound; the tone never makes one.
         const capture::Span sound = capture::soundSpan(heard, kSilence);
         ASSERT_FALSE(sound.empty()) << "nothing heard";
+        const std::vector<capture::Span> allRuns = capture::silentRuns(heard, sound, kSilence);
         // The change's silence: the first silent run after the change was
         // asked, and those after it with less than kStrayMs of sound
         // between (a fragment in the silence). Runs in the second after it
@@ -475,7 +593,7 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         const std::int64_t windowEnd = askedAt + std::int64_t(kChangeWindowMs) * kRate / 1000;
         std::vector<capture::Span> inChange;
         std::vector<capture::Span> afterIt;
-        for (const capture::Span& run : capture::silentRuns(heard, sound, kSilence)) {
+        for (const capture::Span& run : allRuns) {
             if (run.frames() < kRate / 1000 || run.first < askedAt)
                 continue;
             const bool first = inChange.empty() && run.first < windowEnd;
@@ -485,36 +603,56 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
             else if (!inChange.empty() && run.first - inChange.back().last < kRate)
                 afterIt.push_back(run);
         }
-        t.stallProne(sound_tries::judgeGaps(rig.evidence(afterIt)),
+        const sound_tries::Evidence evidence = rig.evidence(afterIt);
+        t.stallProne(sound_tries::judgeGaps(evidence),
                      [&] { EXPECT_TRUE(afterIt.empty()) << "gaps after the change:" << describe(afterIt); });
-        const capture::Span change =
-            inChange.empty() ? capture::Span{} : capture::Span{inChange.front().first, inChange.back().last};
+        ASSERT_FALSE(inChange.empty()) << "no silence at the change";
+        const capture::Span change{inChange.front().first, inChange.back().last};
         // Sound inside the change's silence came from neither fade, unless
-        // the machine made the runs around it.
-        const std::vector<capture::Span> strays = allBut(inChange, longest(inChange));
+        // the machine made the runs around it: then they are its gaps.
+        const capture::Span longestRun = longest(inChange);
+        const std::vector<capture::Span> strays = allBut(inChange, longestRun);
         const Stall strayStall = sound_tries::judgeGaps(rig.evidence(strays));
         t.stallProne(strayStall, [&] {
             EXPECT_TRUE(strays.empty()) << "sound inside the change's silence:" << describe(inChange);
         });
-        const double silenceMs = 1000.0 * double(change.frames()) / kRate;
+        // The silence is the longest run, or the whole change where the
+        // sound inside it was the player's.
+        const capture::Span silence = strayStall.shown ? longestRun : change;
+        const double silenceMs = 1000.0 * double(silence.frames()) / kRate;
         const double mostMs = c.toMs + 100.0;
-        const Stall slow = sound_tries::judgeDelay(silenceMs - mostMs, waitedMs, "the change's silence was long");
-        t.stallProne(strayStall.shown ? strayStall : slow,
+        t.stallProne(sound_tries::judgeLate(silenceMs - mostMs, evidence, evidence.captureS(silence.first),
+                                            evidence.captureS(silence.last), "the change's silence was long"),
                      [&] { EXPECT_LE(silenceMs, mostMs) << "silence between the fades, ms"; });
-        // Faded out and in, not cut, on either side.
-        const std::int64_t from = change.empty() ? askedAt : change.first - kRate / 10;
-        const std::int64_t to = change.empty() ? windowEnd : change.last + kRate / 10;
-        const float step = largestStep(heard, from, to);
-        // A gap the machine made inside the change cuts too.
-        const auto checkStep = [&] { EXPECT_LT(step, kFadedStep) << "a cut at the change"; };
-        if (strays.empty())
-            checkStep();
-        else
-            t.stallProne(strayStall, checkStep);
-        // The tone goes on after it.
+        // The new card's first fill carries the tone.
+        const std::optional<double> startMs = rig.startSilenceMs(heard, change.last, kSilence, change.first);
+        ASSERT_TRUE(startMs.has_value()) << "the new stream never held the card's start, or no sound after it";
+        t.stallProne(sound_tries::judgeLate(*startMs - kStartSilenceMs, evidence,
+                                            evidence.captureS(change.last) - *startMs / 1000.0,
+                                            evidence.captureS(change.last), "the new card's start was late"),
+                     [&] { EXPECT_LE(*startMs, kStartSilenceMs) << "silence after the new card's start, ms"; });
+        // Faded out and in, not cut, on either side; a cut at a gap the
+        // machine made right there is the machine's.
+        const auto faded = [&](std::int64_t from, std::int64_t to, const char* what) {
+            const float step = largestStep(heard, from, to);
+            t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(from), evidence.captureS(to), what),
+                         [&] { EXPECT_LT(step, kFadedStep) << what; });
+            return step;
+        };
+        const float outStep = faded(change.first - kRate / 10, change.first + 1, "a cut as the change began");
+        const float inStep = faded(change.last, change.last + kRate / 10, "a cut as the sound came back");
+        const float strayStep =
+            strays.empty() ? 0.0f : faded(change.first, change.last, "a cut inside the change");
+        // The tone goes on after it, to the stop, which fades out.
         EXPECT_GT(sound.last - std::max(change.last, askedAt), kRate) << "the tone did not come back";
+        // The stop: where the tone last sounds at its level (below, only
+        // what the server and the card leave over fades away).
+        const std::int64_t stopAt = capture::soundSpan(heard, kSounding).last;
+        const float stopStep = faded(stopAt - kRate / 10, stopAt + kRate / 10, "the stop cuts");
         std::cout << "[ measured ] " << c.name << ": silence " << silenceMs << " ms (at most " << mostMs
-                  << "), largest step " << step << ", runs in it " << inChange.size() << "\n";
+                  << "), the new card's first frame " << *startMs << " ms after it could sound; largest"
+                  << " step out " << outStep << ", in " << inStep << ", inside " << strayStep << ", at the stop "
+                  << stopStep << "; runs in it " << inChange.size() << "\n";
     });
 }
 
@@ -523,8 +661,104 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChangeCase{"buffer_10", 50, 10, false}, ChangeCase{"buffer_50", 100, 50, false},
                       ChangeCase{"buffer_100", 50, 100, false}, ChangeCase{"buffer_200", 50, 200, false},
                       ChangeCase{"buffer_300", 50, 300, false}, ChangeCase{"buffer_400", 50, 400, false},
-                      ChangeCase{"buffer_500", 50, 500, false}, ChangeCase{"device", 50, 50, true},
+                      ChangeCase{"buffer_500", 50, 500, false}, ChangeCase{"buffer_500_to_10", 500, 10, false},
+                      ChangeCase{"buffer_500_to_50", 500, 50, false},
+                      ChangeCase{"buffer_500_to_100", 500, 100, false}, ChangeCase{"device", 50, 50, true},
                       ChangeCase{"device_and_buffer_100", 50, 100, true}),
+    RowName());
+
+// A change in the recording's last moments, the loop off: the sound fades
+// out and in as anywhere else and the recording is heard to its last
+// frame, every frame once and in order.
+struct EndChangeCase
+{
+    const char* name;
+    double beforeEndS; // heard position (the play markers') at the change
+    bool device;       // else a new buffer length, 50 ms to 100
+};
+
+class ServerEndChange : public ::testing::TestWithParam<EndChangeCase>
+{
+};
+
+TEST_P(ServerEndChange, HeardToTheLastFrame)
+{
+    const EndChangeCase c = GetParam();
+    runTries([&](Try& t) {
+        ServerRig rig;
+        rig.start();
+        if (t.failedFatally())
+            return;
+        if (c.device)
+            rig.player->setAudioDevice(0); // System default
+        rig.player->setDeviceBufferSize(50);
+        const int frames = 3 * kRate;
+        rig.load(capture::positionSignal(frames));
+        rig.startListening();
+        rig.player->play();
+        const float changeAt = float(frames - c.beforeEndS * kRate);
+        ASSERT_TRUE(waitUntil([&] { return rig.player->getSampleIndexPtr()->load() >= changeAt; },
+                              [&] { return std::int64_t(rig.player->getSampleIndexPtr()->load()); },
+                              [&] { rig.noteCapture(); }))
+            << "the play position stood still";
+        if (c.device)
+            rig.player->setAudioDevice(rig.serverDevice);
+        else
+            rig.player->setDeviceBufferSize(100);
+        rig.playToTheEnd();
+        const std::vector<float> heard = rig.listener->stop();
+
+        // One silence inside the sound: the change.
+        const capture::Span sound = capture::soundSpan(heard, kSounding);
+        std::vector<capture::Span> runs;
+        for (const capture::Span& run : capture::silentRuns(heard, sound, kSounding))
+            if (run.frames() > kQuietFadeFrames)
+                runs.push_back(run);
+        const capture::PositionTrack track = capture::trackPositions(heard, frames, kSounding, kFrameTolerance);
+        EXPECT_EQ(track.unmapped, 0) << describe(track);
+        EXPECT_NEAR(track.last, frames - 1, kFrameTolerance) << "the end is not heard: " << describe(track);
+        EXPECT_NEAR(track.highest, frames - 1, kFrameTolerance) << describe(track);
+        ASSERT_FALSE(runs.empty()) << "no silence at the change: " << describe(track);
+        const capture::Span change = longest(runs);
+        const sound_tries::Evidence evidence = rig.evidence(allBut(runs, change));
+        t.stallProne(sound_tries::judgeGaps(evidence),
+                     [&] { EXPECT_TRUE(evidence.gaps.empty()) << "one silence, the change:" << describe(runs); });
+        // Goes on from the first frame not heard, over the fades' quietest frames.
+        const capture::Jump* resume = firstJumpAfter(track.jumps, change.last);
+        if (resume != nullptr && resume->frame > change.last + rig.deviceBufferFrames())
+            resume = nullptr; // a later jump is no resume's
+        const std::vector<capture::Jump> others = allBut(track.jumps, resume);
+        t.stallProne(sound_tries::judgeSkips(evidence, others, rig.deviceBufferFrames()),
+                     [&] { EXPECT_TRUE(others.empty()) << "jumps besides the change's: " << describe(track); });
+        const double over = resume != nullptr ? resume->to - resume->from - 1.0 : 0.0;
+        const double fadeOutFrames = 0.003 * kRate;
+        EXPECT_GT(over, -kFrameTolerance) << "frames played again: " << describe(track);
+        EXPECT_LT(over, fadeOutFrames + kQuietFadeFrames + kFrameTolerance)
+            << "frames skipped: " << describe(track);
+        const float outStep = largestStep(heard, change.first - kRate / 10, change.first + 1);
+        const float inStep = largestStep(heard, change.last, change.last + kRate / 10);
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.first - kRate / 10),
+                                           evidence.captureS(change.first), "a cut as the change began"),
+                     [&] { EXPECT_LT(outStep, kFadedStep) << "a cut as the change began"; });
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last),
+                                           evidence.captureS(change.last + kRate / 10),
+                                           "a cut as the sound came back"),
+                     [&] { EXPECT_LT(inStep, kFadedStep) << "a cut as the sound came back"; });
+        const double silenceMs = 1000.0 * double(change.frames()) / kRate;
+        t.stallProne(sound_tries::judgeLate(silenceMs - 200.0, evidence, evidence.captureS(change.first),
+                                            evidence.captureS(change.last), "the change's silence was long"),
+                     [&] { EXPECT_LE(silenceMs, 200.0) << "silence between the fades, ms"; });
+        std::cout << "[ measured ] " << c.name << ": silence " << silenceMs << " ms, went on " << over
+                  << " frames on; largest step out " << outStep << ", in " << inStep << "; last frame heard "
+                  << track.last << " of " << frames << "\n";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NearTheEnd, ServerEndChange,
+    ::testing::Values(EndChangeCase{"buffer_0_5_s", 0.5, false}, EndChangeCase{"buffer_0_2_s", 0.2, false},
+                      EndChangeCase{"buffer_0_05_s", 0.05, false}, EndChangeCase{"device_0_5_s", 0.5, true},
+                      EndChangeCase{"device_0_2_s", 0.2, true}, EndChangeCase{"device_0_05_s", 0.05, true}),
     RowName());
 
 // Two beats looped: every pass is the selection's frames and nothing
@@ -550,7 +784,7 @@ TEST(ServerPlayer, LoopedSelectionPlaysExactlyItsFrames)
         rig.player->loop(true);
         rig.startListening();
         rig.player->play();
-        QTest::qWait(4600);
+        rig.wait(4600);
         rig.player->stop();
         const std::vector<float> heard = rig.listener->stop();
 
@@ -630,16 +864,16 @@ TEST(ServerPlayer, StopThenPlayStartsWithTheWholeFirstBeat)
         rig.player->loopPointsChanged();
         rig.player->loop(true);
         rig.player->play();
-        QTest::qWait(700);
+        rig.wait(700);
         rig.player->stop();
         ASSERT_FALSE(rig.player->isPlaying());
         // What the server still held of it goes by unheard.
-        QTest::qWait(800);
+        rig.wait(800);
         rig.startListening();
-        QTest::qWait(200);
+        rig.wait(200);
         rig.player->pause(); // the Play button
         ASSERT_TRUE(rig.player->isPlaying());
-        QTest::qWait(600);
+        rig.wait(600);
         rig.player->stop();
         const std::vector<float> heard = rig.listener->stop();
 
@@ -722,13 +956,20 @@ TEST(ServerPlayer, PlayFromTheStartHearsTheFirstHitWhole)
         for (int w = 0; w < 3; ++w)
             db[size_t(w)] =
                 20.0 * std::log10(level(first.first + w * kRate / 100) / level(second.first + w * kRate / 100));
-        // A gap in the first hit is the machine's only with its evidence.
-        t.stallProne(sound_tries::judgeGaps(rig.evidence(gaps)), [&] {
+        // A gap in the first hit is the machine's only with its evidence;
+        // so is a silence between the hits longer than the recording's.
+        const sound_tries::Evidence evidence = rig.evidence(gaps);
+        t.stallProne(sound_tries::judgeGaps(evidence), [&] {
             EXPECT_TRUE(gaps.empty()) << describe(gaps);
-            EXPECT_NEAR(double(second.first - first.first), kRate, kRate / 1000.0) << "frames between the hits";
             for (int w = 0; w < 3; ++w)
                 EXPECT_NEAR(db[size_t(w)], 0.0, 1.0) << "ms " << 10 * w << " to " << 10 * (w + 1);
         });
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(first.first),
+                                           evidence.captureS(second.first), "the hits too far apart"),
+                     [&] {
+                         EXPECT_NEAR(double(second.first - first.first), kRate, kRate / 1000.0)
+                             << "frames between the hits";
+                     });
         std::cout << "[ measured ] the hits " << second.first - first.first << " frames apart; the first against "
                   << "the second in 0-10, 10-20, 20-30 ms: " << db[0] << ", " << db[1] << ", " << db[2] << " dB\n";
     });
@@ -835,13 +1076,13 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         rig.startListening();
         rig.player->playRiff();
         ASSERT_TRUE(rig.player->isPlaying());
-        QTest::qWait(3000);
+        rig.wait(3000);
         const std::int64_t dryBefore = rig.output->underrunCount();
         rig.player->setDeviceBufferSize(100);
         const std::int64_t dryAtChange = rig.output->underrunCount() - dryBefore;
         ASSERT_TRUE(rig.player->isPlaying());
         // The card reopens, then the riff plays on for a while.
-        QTest::qWait(6000);
+        rig.wait(6000);
         rig.player->stop();
         ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 60000)) << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();

@@ -3,7 +3,7 @@
 // the audio's own steps and a few ms fade's, on a steady level (the
 // position ramp), a steady tone and tone bursts, at every tool setting;
 // nor does a riff's stop, the song's pause, a riff started while playing,
-// a device or buffer change, or the recording's end.
+// a device or buffer change, the recording's end, or quitting.
 #include "BurstGrid.h"
 #include "CaptureAnalysis.h"
 #include "JamFakes.h"
@@ -224,6 +224,7 @@ enum class Event {
     DeviceSwitch,     // playing, another device
     BufferChange,     // playing, another buffer length
     End,              // the recording (its last 10 ms fading) ends, the loop off
+    Quit,             // playing, the player goes (the window closes)
 };
 
 struct EventKind
@@ -239,6 +240,7 @@ const EventKind eventKinds[] = {
     {"device_switch", Event::DeviceSwitch},
     {"buffer_change", Event::BufferChange},
     {"end", Event::End},
+    {"quit", Event::Quit},
 };
 
 using EventRow = std::tuple<EventKind, FadeCase>;
@@ -330,8 +332,13 @@ TEST_P(Interruption, LeavesNoStepBeyondTheFades)
         at = {1};
         window = t.now();
         break;
+    case Event::Quit:
+        t.rig.player.reset();
+        t.rig.clock.advanceFrames(t.ms(100.0), &t.heard);
+        break;
     }
-    t.play(t.ms(100.0));
+    if (event != Event::Quit)
+        t.play(t.ms(100.0));
     for (const std::int64_t from : at)
         EXPECT_LE(largestStep(t.heard, from - 1, from + window), own + 0.015f)
             << "at " << from << "; the audio's own: " << own;

@@ -4,6 +4,7 @@
 // underneath them. Also run under ThreadSanitizer.
 #include "AudioOutput.h"
 #include "RowName.h"
+#include "TestCard.h"
 
 #include <gtest/gtest.h>
 
@@ -233,5 +234,120 @@ TEST(OutputFade, AskedWhileTheDeviceRenders)
         ASSERT_TRUE(out->freeStream(s));
     }
 }
+
+// A sound card that breaks: it stops calling back (an interface unplugged
+// while playing), refuses to start, or fails on its way to its first
+// callback. The layer never waits on it for long, says so once, keeps
+// time on the silent device meanwhile, and the next play or change tries
+// the card again.
+enum class CardFault { StopsCallingBack, RefusesToStart, FailsAfterStart };
+enum class CardRoad { Plays, DeviceChange, BufferChange };
+
+struct CardCase
+{
+    const char* name;
+    CardFault fault;
+    CardRoad road;
+};
+
+std::ostream& operator<<(std::ostream& os, const CardCase& c)
+{
+    return os << c.name;
+}
+
+class BrokenCard : public ::testing::TestWithParam<CardCase>
+{
+};
+
+using SteadyClock = std::chrono::steady_clock;
+
+double msSince(SteadyClock::time_point t)
+{
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+}
+
+template <class Done>
+bool waitFor(Done done, int ms)
+{
+    const auto by = SteadyClock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        if (done())
+            return true;
+        if (SteadyClock::now() >= by)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+TEST_P(BrokenCard, NeverHoldsTheCallerAndIsToldOnceAndTriedAgain)
+{
+    const CardCase c = GetParam();
+    auto controls = std::make_shared<CardControls>();
+    auto out = outputWithTestCard(controls);
+    ASSERT_TRUE(out->deviceNames().contains(QStringLiteral("Test card")));
+    const StreamHandle s = out->createStream(44100);
+    const std::vector<float> level(2 * 88200, 0.25f);
+    ASSERT_TRUE(out->push(s, level.data(), 88200));
+    controls->refuseStart.store(c.fault == CardFault::RefusesToStart);
+    controls->failOnStart.store(c.fault == CardFault::FailsAfterStart);
+    ASSERT_TRUE(out->play(s));
+
+    if (c.fault == CardFault::StopsCallingBack) {
+        ASSERT_TRUE(waitFor([&] { return controls->framesSounded.load() > 0; }, 10000))
+            << "the card never sounded";
+        controls->callsBack.store(false);
+    }
+    const auto broken = SteadyClock::now();
+    if (c.road != CardRoad::Plays) {
+        // A fade under way that the card will never render: the change
+        // does not wait it out (it used to, for a period and 2 s).
+        ASSERT_GE(out->fadeOutAndStop(s, 2000), 0);
+        const auto change = SteadyClock::now();
+        if (c.road == CardRoad::DeviceChange)
+            ASSERT_TRUE(out->selectDevice(0));
+        else
+            out->setBufferLengthMs(200);
+        const double heldMs = msSince(change);
+        RecordProperty("held_ms", int(heldMs));
+        EXPECT_LT(heldMs, AudioOutput::kMostFadeWaitMs + 250.0) << "the change held its caller";
+        EXPECT_FALSE(out->takeDeviceFailure()) << "a card the user left is no failure";
+        controls->callsBack.store(true);
+    } else {
+        ASSERT_TRUE(waitFor([&] { return out->takeDeviceFailure(); }, 10000)) << "the failure was never told";
+        const double noticedMs = msSince(broken);
+        RecordProperty("noticed_ms", int(noticedMs));
+        EXPECT_LT(noticedMs, 3000.0) << "a lost card noticed late";
+        EXPECT_FALSE(out->takeDeviceFailure()) << "told twice";
+        // Time goes on on the silent device: the stream still drains.
+        const std::int64_t queued = out->queuedBytes(s);
+        EXPECT_TRUE(waitFor([&] { return out->queuedBytes(s) < queued; }, 5000)) << "time stood still";
+        controls->refuseStart.store(false);
+        controls->failOnStart.store(false);
+        controls->callsBack.store(true);
+    }
+
+    // The next play tries the card again, and it sounds.
+    const int made = controls->cardsMade.load();
+    const std::int64_t sounded = controls->framesSounded.load();
+    const StreamHandle next = out->createStream(44100);
+    ASSERT_TRUE(out->push(next, level.data(), 88200));
+    ASSERT_TRUE(out->play(next));
+    if (c.road == CardRoad::Plays) {
+        EXPECT_EQ(controls->cardsMade.load(), made + 1) << "the card was not tried again";
+    }
+    EXPECT_TRUE(waitFor([&] { return controls->framesSounded.load() > sounded; }, 10000))
+        << "the card stayed silent";
+    EXPECT_FALSE(out->takeDeviceFailure());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cards, BrokenCard,
+    ::testing::Values(
+        CardCase{"stops_calling_back", CardFault::StopsCallingBack, CardRoad::Plays},
+        CardCase{"stops_calling_back_then_a_device_change", CardFault::StopsCallingBack, CardRoad::DeviceChange},
+        CardCase{"stops_calling_back_then_a_buffer_change", CardFault::StopsCallingBack, CardRoad::BufferChange},
+        CardCase{"refuses_to_start", CardFault::RefusesToStart, CardRoad::Plays},
+        CardCase{"fails_on_its_way_to_start", CardFault::FailsAfterStart, CardRoad::Plays}),
+    RowName());
 
 } // namespace

@@ -60,12 +60,13 @@ class ServerDevices : public ::testing::TestWithParam<DeviceCase>
 // One second pushed and played out: every device that leads to the server
 // delivers it there frame for frame, in order and unchanged (same rate, no
 // conversion on the way); "No sound" drains it on its own clock and the
-// server hears nothing. A gap the machine made is tried again
+// server hears nothing. A gap on a stall of the machine is tried again
 // (SoundTries.h).
 TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
 {
     const DeviceCase c = GetParam();
     sound_tries::runTries([&](sound_tries::Try& t) {
+        const sound_tries::StallWatch watch;
         SoundServer server;
         ASSERT_TRUE(server.start()) << server.error().toStdString();
         AudioOutputOptions options;
@@ -89,15 +90,24 @@ TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
         // gone down for a minute (a busy machine drains it late, not never).
         QElapsedTimer still;
         still.start();
+        std::vector<std::pair<double, std::int64_t>> captureClock;
+        const auto noteCapture = [&] {
+            captureClock.emplace_back(sound_tries::serverSeconds(server, sound_tries::Clock::now()),
+                                      listener.framesSoFar());
+        };
         for (std::int64_t queued = output->queuedBytes(stream); queued > 0 && still.elapsed() < 60000;) {
             QThread::msleep(10);
+            noteCapture();
             if (const std::int64_t now = output->queuedBytes(stream); now != queued) {
                 queued = now;
                 still.restart();
             }
         }
         EXPECT_EQ(output->queuedBytes(stream), 0) << "the queue stood still for a minute";
-        QThread::msleep(300); // the device's own buffer, and the server's
+        for (int i = 0; i < 30; ++i) { // the device's own buffer, and the server's
+            QThread::msleep(10);
+            noteCapture();
+        }
         const std::vector<float> heard = listener.stop();
 
         const capture::Span sound = capture::soundSpan(heard, kSilence);
@@ -112,10 +122,11 @@ TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
         e.gaps = capture::silentRuns(heard, sound, kSilence);
         e.log = server.logSoFar();
         e.layerUnderruns = output->underrunCount();
-        t.stallProne(sound_tries::judgeGaps(e), [&] {
-            EXPECT_EQ(output->underrunCount(), 0);
-            EXPECT_TRUE(e.gaps.empty()) << "silence inside the second";
-        });
+        e.stalls = sound_tries::processStalls(watch, server);
+        e.captureClock = captureClock;
+        t.stallProne(sound_tries::judgeUnderruns(e), [&] { EXPECT_EQ(output->underrunCount(), 0); });
+        t.stallProne(sound_tries::judgeGaps(e),
+                     [&] { EXPECT_TRUE(e.gaps.empty()) << "silence inside the second"; });
         const capture::PositionTrack track = capture::trackPositions(heard, frames, kSilence, 0.5);
         t.stallProne(
             sound_tries::judgeSkips(e, track.jumps, output->drainPeriodMs() * SoundServer::kRateHz / 1000.0),

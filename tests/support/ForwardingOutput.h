@@ -39,6 +39,7 @@ public:
     bool markEnd(StreamHandle stream) override { return inner_->markEnd(stream); }
     double drainPeriodMs() const override { return inner_->drainPeriodMs(); }
     std::int64_t underrunCount() const override { return inner_->underrunCount(); }
+    bool takeDeviceFailure() override { return inner_->takeDeviceFailure(); }
 
 private:
     std::unique_ptr<AudioOutput> inner_;

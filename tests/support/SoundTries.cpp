@@ -1,10 +1,7 @@
 #include "SoundTries.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
@@ -26,6 +23,9 @@ constexpr double kProcessStallMs = 10.0;
 // How long before the empty queue was found the stall may have ended: the
 // feed loop wakes every 10 ms, then renders its blocks.
 constexpr auto kStallBeforeEmpty = std::chrono::milliseconds(300);
+// An underrun that ends with its stream freed this soon is the stream's
+// end (a pause, a stop, a card closed), not a stall.
+constexpr double kStreamEndS = 0.3;
 // Wake-ups later than this are noted.
 constexpr auto kNotedLateness = std::chrono::milliseconds(2);
 
@@ -48,22 +48,6 @@ std::string ms(double seconds)
     return out.str();
 }
 
-// Each task's time waiting for a processor, by "pid/tid", added to delays.
-void readRunDelays(qint64 pid, std::map<QString, std::int64_t>& delays)
-{
-    // TASK/schedstat: time on a processor, time waiting for one, slices
-    // (nanoseconds).
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile f(tasks + "/" + task + QStringLiteral("/schedstat"));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = f.readAll().simplified().split(' ');
-        if (fields.size() >= 2)
-            delays[QString::number(pid) + "/" + task] = fields[1].toLongLong();
-    }
-}
-
 } // namespace
 
 bool Try::failedFatally() const
@@ -84,18 +68,12 @@ const Try::Prone* Try::proneAt(int index) const
     return nullptr;
 }
 
-const Stall* Try::stallShown() const
-{
-    for (const Prone& p : prone_) {
-        if (p.stall.shown)
-            return &p.stall;
-    }
-    return nullptr;
-}
-
 void runTries(const std::function<void(Try&)>& attempt)
 {
-    for (int n = 1;; ++n) {
+    const Clock::time_point began = Clock::now();
+    std::string lastMachineWhy;
+    int n = 1;
+    for (;; ++n) {
         ::testing::TestPartResultArray results;
         Try t(results);
         {
@@ -104,7 +82,8 @@ void runTries(const std::function<void(Try&)>& attempt)
             attempt(t);
         }
         // The try is the machine's when every failure is explained by a
-        // stall its evidence shows; the first that is not says why not.
+        // stall that fell on what it measured; the first that is not says
+        // why not.
         std::vector<int> failed;
         std::string machineWhy;
         std::string playerWhy;
@@ -122,23 +101,23 @@ void runTries(const std::function<void(Try&)>& attempt)
             else if (machineWhy.find(p->stall.why) == std::string::npos)
                 machineWhy += (machineWhy.empty() ? "" : "; ") + p->stall.why;
         }
-        // A try in which the machine shown stalling the sound anywhere
-        // cannot judge the player by the rest: a stall makes gaps longer
-        // than the silence a case looks for, or drops what the card held.
-        if (!playerWhy.empty()) {
-            if (const Stall* stall = t.stallShown()) {
-                machineWhy = "the machine stalled the sound in this try (" + stall->why
-                    + "), so this may be its doing too: " + playerWhy;
-                playerWhy.clear();
-            }
-        }
         if (failed.empty()) {
             if (n > 1)
                 std::cout << "[ tries    ] passed on try " << n << " of " << kMostTries << "\n";
             return;
         }
-        const bool machine = playerWhy.empty();
-        if (machine && n < kMostTries) {
+        if (!playerWhy.empty()) {
+            const std::string kind = "player's kind, not retried: " + playerWhy;
+            for (int i : failed) {
+                const ::testing::TestPartResult& r = results.GetTestPartResult(i);
+                ADD_FAILURE_AT(r.file_name() ? r.file_name() : "(unknown)", r.line_number())
+                    << r.message() << "\n[try " << n << " of " << kMostTries << ": " << kind << "]";
+            }
+            return;
+        }
+        lastMachineWhy = machineWhy;
+        const bool timeLeft = Clock::now() - began < std::chrono::seconds(kMostSeconds);
+        if (n < kMostTries && timeLeft) {
             std::cout << "[ retry    ] try " << n << " of " << kMostTries
                       << " failed of the machine's kind: " << machineWhy << "; failed:";
             for (int i : failed)
@@ -146,115 +125,162 @@ void runTries(const std::function<void(Try&)>& attempt)
             std::cout << "\n";
             continue;
         }
-        // A machine that stalled the sound on every try (a host that holds
-        // the whole machine up twice a second) cannot judge the player: the
-        // case says so and is skipped, while a fault of the player still
-        // fails on the try that shows it.
-        if (machine) {
-            std::cout << "[ skipped  ] the machine stalled the sound on all " << kMostTries
-                      << " tries, the last: " << machineWhy << "\n";
-            GTEST_SKIP() << "the machine stalled the sound on all " << kMostTries << " tries: " << machineWhy;
-        }
-        const std::string kind = "player's kind, not retried: " + playerWhy;
-        for (int i : failed) {
-            const ::testing::TestPartResult& r = results.GetTestPartResult(i);
-            ADD_FAILURE_AT(r.file_name() ? r.file_name() : "(unknown)", r.line_number())
-                << r.message() << "\n[try " << n << " of " << kMostTries << ": " << kind << "]";
-        }
-        return;
+        break;
     }
+    // Not one try judged the player: the case cannot pass.
+    std::cout << "[ untested ] the machine stalled the sound on all " << n
+              << " tries, the last: " << lastMachineWhy << "\n";
+    ADD_FAILURE() << "never judged: the machine stalled the sound on all " << n << " tries (at most " << kMostTries
+                  << " in " << kMostSeconds << " s), the last: " << lastMachineWhy;
 }
+
+double Evidence::captureS(std::int64_t frame) const
+{
+    for (const auto& [atS, frames] : captureClock) {
+        if (frames >= frame)
+            return atS - kCaptureLagS - double(frames - frame) / SoundServer::kRateHz;
+    }
+    if (!captureClock.empty())
+        return captureClock.back().first - kCaptureLagS
+            + double(frame - captureClock.back().second) / SoundServer::kRateHz;
+    return log.captureStartS < 0 ? -1.0 : log.captureStartS + double(frame) / SoundServer::kRateHz;
+}
+
+namespace {
+
+// An empty queue found at empty: explained by a stall of the process
+// just before it, or by the card's recovery from an underrun the server
+// logged; the why of the first that is not, else empty.
+std::string unexplainedEmpty(const Evidence& e)
+{
+    for (const Evidence::Empty& empty : e.empties) {
+        if (empty.stallBeforeMs < kProcessStallMs && !empty.onServerUnderrun)
+            return std::string(kQueueRanEmpty) + " (the process stalled no more than "
+                + ms(empty.stallBeforeMs / 1000.0) + " before, and the server logged no underrun then)";
+    }
+    return {};
+}
+
+// A stream the client closed runs dry in the server as it goes: no stall.
+bool streamEnded(const ServerLog::Underrun& u)
+{
+    return !u.resumed && u.endS >= 0 && u.endS - u.startS < kStreamEndS;
+}
+
+// What stall of the machine falls on [fromS, toS] of the server's clock
+// (the windows of kStallLeadS): a logged underrun, the card found dry, or a
+// watched stall of the process of at least leastMs. Empty when none.
+std::string stallOn(const Evidence& e, double fromS, double toS, double leastMs)
+{
+    for (const ServerLog::Underrun& u : e.log.underruns) {
+        if (streamEnded(u))
+            continue;
+        if (u.startS >= fromS - kLoggedSlackS && u.startS <= toS + kLoggedSlackS)
+            return "an underrun the server logged " + ms(u.startS - fromS) + " after it began";
+    }
+    // Found at the next push: up to a feed period or two after it ran dry.
+    for (const double dryS : e.cardDryS) {
+        if (dryS >= fromS - kLoggedSlackS && dryS <= toS + kDryLagS)
+            return "the card found dry " + ms(dryS - fromS) + " after it began";
+    }
+    for (const Evidence::ProcessStall& st : e.stalls) {
+        const double startS = st.endS - st.ms / 1000.0;
+        if (st.ms >= leastMs && st.endS >= fromS - kStallLeadS && startS <= toS)
+            return "the process stalled for " + ms(st.ms / 1000.0) + ", " + ms(fromS - startS)
+                + " before it began";
+    }
+    return {};
+}
+
+// The stalls nearest to atS, for a failure's message.
+std::string nearest(const Evidence& e, double atS)
+{
+    double underrun = 1e9;
+    for (const ServerLog::Underrun& u : e.log.underruns)
+        if (!streamEnded(u) && std::fabs(u.startS - atS) < std::fabs(underrun))
+            underrun = u.startS - atS;
+    double dry = 1e9;
+    for (const double d : e.cardDryS)
+        if (std::fabs(d - atS) < std::fabs(dry))
+            dry = d - atS;
+    double stallAt = 1e9;
+    double stallMs = 0.0;
+    for (const Evidence::ProcessStall& st : e.stalls)
+        if (std::fabs(st.endS - atS) < std::fabs(stallAt)) {
+            stallAt = st.endS - atS;
+            stallMs = st.ms;
+        }
+    std::string s = " (nearest:";
+    if (underrun < 1e8)
+        s += " an underrun logged " + ms(underrun) + " after it began;";
+    if (dry < 1e8)
+        s += " the card found dry " + ms(dry) + " after;";
+    if (stallAt < 1e8)
+        s += " a stall of " + ms(stallMs / 1000.0) + " ending " + ms(stallAt) + " after;";
+    return s + " " + std::to_string(e.empties.size()) + " empty queues)";
+}
+
+} // namespace
 
 Stall judgeGaps(const Evidence& e)
 {
     Stall s;
-    // An empty queue right after the process stalled, or as the device
-    // recovered from running dry (it takes its whole buffer at once, and
-    // the silence after the queue's last frame reaches the server as
-    // sound), may leave a gap the server logs nothing for.
-    std::size_t unloggedGapsAllowed = 0;
-    std::string queue;
-    for (const Evidence::Empty& empty : e.empties) {
-        if (empty.stallBeforeMs < kProcessStallMs && !empty.onServerUnderrun) {
-            s.why = std::string(kQueueRanEmpty) + " (the process stalled no more than "
-                + ms(empty.stallBeforeMs / 1000.0) + " before, and the server logged no underrun then)";
-            return s;
-        }
-        if (empty.stallBeforeMs >= kProcessStallMs || empty.onServerUnderrun)
-            ++unloggedGapsAllowed;
-        queue += (queue.empty() ? "the player's queue ran empty " : ", ")
-            + (empty.onServerUnderrun ? std::string("as the device recovered from running dry")
-                                      : "right after the process stalled for " + ms(empty.stallBeforeMs / 1000.0));
+    if (const std::string why = unexplainedEmpty(e); !why.empty()) {
+        s.why = why;
+        return s;
     }
-    // The device ran dry while the player's queue held frames (the card's
-    // thread got no processor in time): ALSA's recovery drops what the card
-    // held, a gap the server logs nothing for, one per time it ran dry.
-    std::size_t dryGapsAllowed = 0;
-    if (e.empties.empty())
-        dryGapsAllowed = std::size_t(std::max<std::int64_t>(e.layerUnderruns, 0));
-    if (queue.empty())
-        queue = e.lowestQueuedFrames < 0
-            ? std::string("all was queued before it played")
-            : "the player's queue held at least " + std::to_string(e.lowestQueuedFrames) + " frames";
     if (e.gaps.empty()) {
-        if (e.layerUnderruns > 0) {
-            s.shown = true;
-            s.why = "the device ran dry " + std::to_string(e.layerUnderruns) + " times while " + queue;
-        } else {
-            s.why = "no gap and no underrun to show a stall";
-        }
+        s.why = "no gap to show a stall";
         return s;
     }
-    if (e.log.captureStartS < 0 && e.gaps.size() > unloggedGapsAllowed + dryGapsAllowed) {
-        s.why = "the server's log does not tell when the recording began";
+    if (e.captureS(0) < 0) {
+        s.why = "neither the listener nor the server's log tells when the recording began";
         return s;
     }
-    // Each gap on an underrun of its own, in order.
     const double rate = SoundServer::kRateHz;
-    size_t next = 0;
     std::string placed;
     for (const capture::Span& gap : e.gaps) {
-        const double gapS = e.log.captureStartS + double(gap.first) / rate;
-        while (next < e.log.underruns.size() && e.log.underruns[next].startS - gapS < kEarliestS)
-            ++next;
-        if (next == e.log.underruns.size() || e.log.underruns[next].startS - gapS > kLatestS) {
-            if (unloggedGapsAllowed > 0) {
-                --unloggedGapsAllowed;
-                placed += (placed.empty() ? "" : ", ") + ms(double(gap.frames()) / rate) + " at "
-                    + ms(double(gap.first) / rate) + " (the queue's)";
-                continue;
-            }
-            if (dryGapsAllowed > 0) {
-                --dryGapsAllowed;
-                placed += (placed.empty() ? "" : ", ") + ms(double(gap.frames()) / rate) + " at "
-                    + ms(double(gap.first) / rate) + " (the device ran dry)";
-                continue;
-            }
-            if (e.empties.empty() && e.longestStallMs >= std::max(kProcessStallMs, 1000.0 * gap.frames() / rate)) {
-                placed += (placed.empty() ? "" : ", ") + ms(double(gap.frames()) / rate) + " at "
-                    + ms(double(gap.first) / rate) + " (the process stalled for " + ms(e.longestStallMs / 1000.0)
-                    + " in the try)";
-                continue;
-            }
-            s.why = "a gap of " + ms(double(gap.frames()) / rate) + " at " + ms(double(gap.first) / rate)
-                + " into the recording lies on no underrun the server logged (" + queue + ")";
+        const double fromS = e.captureS(gap.first);
+        const double toS = e.captureS(gap.last);
+        const std::string stall = stallOn(e, fromS, toS, kProcessStallMs);
+        const std::string gapText = ms(double(gap.frames()) / rate) + " at " + ms(double(gap.first) / rate);
+        if (stall.empty()) {
+            s.why = "a gap of " + gapText + " into the recording lies on no underrun the server logged and no "
+                + "stall of the process" + nearest(e, fromS);
             return s;
         }
-        placed += (placed.empty() ? "" : ", ") + ms(double(gap.frames()) / rate) + " at "
-            + ms(double(gap.first) / rate) + " (logged " + ms(e.log.underruns[next].startS - gapS) + " after)";
-        ++next;
+        placed += (placed.empty() ? "" : ", ") + gapText + " (" + stall + ")";
     }
     s.shown = true;
-    s.why = "every gap lies on an underrun of the stream in the server or on the queue: " + placed + "; " + queue
-        + ", " + std::to_string(e.layerUnderruns) + " counted by the output layer";
+    s.why = "every gap lies on a stall of the machine: " + placed;
+    return s;
+}
+
+Stall judgeUnderruns(const Evidence& e)
+{
+    Stall s;
+    if (const std::string why = unexplainedEmpty(e); !why.empty()) {
+        s.why = why;
+        return s;
+    }
+    const std::int64_t logged = std::count_if(e.log.underruns.begin(), e.log.underruns.end(),
+                                              [](const ServerLog::Underrun& u) { return !streamEnded(u); });
+    const std::int64_t placed = std::int64_t(e.empties.size() + e.cardDryS.size()) + logged;
+    s.shown = e.layerUnderruns > 0 && e.layerUnderruns <= placed;
+    s.why = "the output layer counted " + std::to_string(e.layerUnderruns) + " underruns; "
+        + std::to_string(e.empties.size()) + " empty queues after a stall and " + std::to_string(logged)
+        + " underruns the server logged and " + std::to_string(e.cardDryS.size()) + " the card ran dry place "
+        + (s.shown ? "them" : "fewer");
     return s;
 }
 
 Stall judgeSkips(const Evidence& e, const std::vector<capture::Jump>& jumps, double bufferFrames)
 {
     Stall s;
-    if (jumps.empty())
+    if (jumps.empty()) {
+        s.why = "no jump";
         return s;
+    }
     // The gap right before each jump, which the machine must have made.
     Evidence before = e;
     before.gaps.clear();
@@ -262,11 +288,10 @@ Stall judgeSkips(const Evidence& e, const std::vector<capture::Jump>& jumps, dou
         const auto gap = std::find_if(e.gaps.begin(), e.gaps.end(),
                                       [&](const capture::Span& g) { return g.last + 1 == jump.frame; });
         const double skipped = jump.to - jump.from - 1.0;
-        if (gap == e.gaps.end() || skipped < 0.0 || skipped > bufferFrames || e.layerUnderruns == 0) {
+        if (gap == e.gaps.end() || skipped < 0.0 || skipped > bufferFrames) {
             s.why = "a jump from frame " + std::to_string(jump.from) + " to " + std::to_string(jump.to)
                 + " is no loss of what the device held when it ran dry ("
-                + std::to_string(std::int64_t(bufferFrames))
-                + " frames at most, right after a gap, the device's underrun counted)";
+                + std::to_string(std::int64_t(bufferFrames)) + " frames forward at most, right after a gap)";
             return s;
         }
         before.gaps.push_back(*gap);
@@ -280,23 +305,36 @@ Stall judgeSkips(const Evidence& e, const std::vector<capture::Jump>& jumps, dou
     return s;
 }
 
-Stall judgeDelay(double shortMs, double waitedMs, const std::string& what)
+Stall judgeCut(const Evidence& e, double fromS, double toS, const std::string& what)
 {
     Stall s;
-    s.shown = waitedMs >= 0 && waitedMs >= shortMs;
-    s.why = what + " by " + ms(shortMs / 1000.0) + "; the threads of the player and the server waited "
-        + (waitedMs < 0 ? std::string("an unknown time") : ms(waitedMs / 1000.0)) + " for a processor meanwhile";
+    const std::string stall = fromS < 0 ? std::string() : stallOn(e, fromS, toS, kProcessStallMs);
+    s.shown = !stall.empty();
+    s.why =
+        what + "; " + (s.shown ? stall : std::string("no logged underrun and no stall of the process fell on it"));
+    return s;
+}
+
+Stall judgeLate(double overMs, const Evidence& e, double fromS, double toS, const std::string& what)
+{
+    Stall s;
+    if (overMs <= 0.0) {
+        s.why = what + ": within its bound";
+        return s;
+    }
+    const std::string stall = fromS < 0 ? std::string() : stallOn(e, fromS, toS, overMs);
+    s.shown = !stall.empty();
+    s.why = what + " by " + ms(overMs / 1000.0) + "; "
+        + (s.shown ? stall : std::string("no logged underrun and no stall of the process that long fell on it"));
     return s;
 }
 
 Stall judgeStreamGone(const Evidence& e, double sinceS)
 {
     Stall s;
-    for (const Evidence::Empty& empty : e.empties) {
-        if (empty.stallBeforeMs < kProcessStallMs && !empty.onServerUnderrun) {
-            s.why = kQueueRanEmpty;
-            return s;
-        }
+    if (const std::string why = unexplainedEmpty(e); !why.empty()) {
+        s.why = why;
+        return s;
     }
     for (const ServerLog::Underrun& u : e.log.underruns) {
         if (u.resumed || u.endS < 0 || u.startS < sinceS)
@@ -357,43 +395,50 @@ double StallWatch::longestStallMs(Clock::time_point from, Clock::time_point to) 
     return std::chrono::duration<double, std::milli>(longest).count();
 }
 
+std::vector<StallWatch::Late> StallWatch::lates() const
+{
+    const int n = count_.load(std::memory_order_acquire);
+    return {lates_.begin(), lates_.begin() + n};
+}
+
+double serverSeconds(const SoundServer& server, Clock::time_point t)
+{
+    return std::chrono::duration<double>(t - server.startedAt()).count();
+}
+
 std::vector<Evidence::Empty> empties(const WatchedOutput& output, const StallWatch& watch,
                                      const SoundServer& server, const ServerLog& log)
 {
     std::vector<Evidence::Empty> found;
-    for (const Clock::time_point empty : output.emptyTimes()) {
-        const double atS = std::chrono::duration<double>(empty - server.startedAt()).count();
+    for (const WatchedOutput::Empty& empty : output.emptyTimes()) {
+        const double atS = serverSeconds(server, empty.at);
         const bool onUnderrun =
-            std::any_of(log.underruns.begin(), log.underruns.end(), [&](const ServerLog::Underrun& u) {
-                return atS >= u.startS + kEarliestS && atS <= std::max(u.startS, u.endS) + kLatestS;
-            });
-        found.push_back({watch.longestStallMs(empty - kStallBeforeEmpty, empty), onUnderrun});
+            empty.cardDry
+            || std::any_of(log.underruns.begin(), log.underruns.end(), [&](const ServerLog::Underrun& u) {
+                   return atS >= u.startS + kEarliestS && atS <= std::max(u.startS, u.endS) + kLatestS;
+               });
+        found.push_back({watch.longestStallMs(empty.at - kStallBeforeEmpty, empty.at), onUnderrun, atS});
     }
     return found;
 }
 
-DelayClock::DelayClock(const SoundServer& server) : server_(server), startNs_(runDelaysNs()) { }
-
-double DelayClock::waitedMs() const
+std::vector<double> cardDryTimes(const WatchedOutput& output, const SoundServer& server)
 {
-    const std::map<QString, std::int64_t> now = runDelaysNs();
-    if (now.empty())
-        return -1.0;
-    std::int64_t waited = 0;
-    for (const auto& [task, ns] : now) {
-        const auto before = startNs_.find(task);
-        waited += ns - (before == startNs_.end() ? 0 : before->second);
-    }
-    return double(waited) / 1e6;
+    std::vector<double> found;
+    for (const Clock::time_point t : output.cardDryTimes())
+        found.push_back(serverSeconds(server, t));
+    return found;
 }
 
-std::map<QString, std::int64_t> DelayClock::runDelaysNs() const
+std::vector<Evidence::ProcessStall> processStalls(const StallWatch& watch, const SoundServer& server)
 {
-    std::map<QString, std::int64_t> delays;
-    readRunDelays(QCoreApplication::applicationPid(), delays);
-    if (server_.processId() > 0)
-        readRunDelays(server_.processId(), delays);
-    return delays;
+    std::vector<Evidence::ProcessStall> found;
+    for (const StallWatch::Late& late : watch.lates()) {
+        const double lateMs = std::chrono::duration<double, std::milli>(late.late).count();
+        if (lateMs >= kProcessStallMs)
+            found.push_back({serverSeconds(server, late.woke), lateMs});
+    }
+    return found;
 }
 
 } // namespace sound_tries

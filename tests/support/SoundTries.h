@@ -1,22 +1,24 @@
 // Real-time sound cases on a machine that other work may load. A case
-// measures in tries and each failed try is judged:
-//  - the machine's: every failed check is one a stall can fail too (a gap,
-//    an underrun, a switch that took long), and the try's evidence shows
-//    that the machine stalled the sound on its way while the player had
-//    done its part. The case tries again, at most kMostTries times in all,
-//    and says why;
-//  - the machine's too when any evidence of the try shows that the machine
-//    stalled the sound during it: a stall can make a gap longer than the
-//    silence a case looks for, or drop what the card held, so no check of
-//    that try can judge the player;
-//  - the player's, otherwise: the case fails at once, saying why.
-// Nothing is retried for a fault of the player: the pause that forgets what
-// the card held fails its first try.
+// measures in tries and each failed check of a try is judged:
+//  - the machine's when the check is one a stall can fail (a gap, a cut,
+//    an underrun, a silence that lasted long) and a stall of the machine
+//    falls on what it measured: an underrun the server logged, the card
+//    found dry by the output layer, or a watched stall of the whole process
+//    (StallWatch), at the measure's own time in the capture, within the
+//    windows stated at kCaptureLagS. A stall elsewhere in the try excuses
+//    nothing;
+//  - the player's otherwise, and always for frames skipped, repeated or
+//    out of order, a stray sound, a missing fade or a tone that never
+//    comes back: the case fails on the try that shows them.
+// A try whose every failed check was the machine's is tried again, up to
+// kMostTries tries and kMostSeconds in all; a case whose every try the
+// machine excused fails, saying why: it was never judged.
 #pragma once
 
 #include "CaptureAnalysis.h"
 #include "ForwardingOutput.h"
 #include "SoundServer.h"
+#include "StreamMixer.h"
 
 #include <QString>
 #include <gtest/gtest-spi.h>
@@ -27,8 +29,8 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -41,10 +43,27 @@ using Clock = std::chrono::steady_clock;
 // With 16 busy processes on 8 cores, a thread that only sleeps wakes up to
 // 100 ms late now and then, real-time or not (the host pauses the machine):
 // most tries of the 10 ms buffer meet a stall, and three in a row often do.
-// A fault of the player still fails its first try.
+// A fault of the player still fails its first try. The time bound keeps a
+// case within its ctest limit on a busy machine.
 constexpr int kMostTries = 8;
+constexpr int kMostSeconds = 50;
 
-// Whether the machine stalled the sound in a try, and what shows it (or
+// Where a stall of the machine must lie to explain a measure heard from
+// fromS to toS on the server's clock (the capture placed on that clock by
+// the listener's own progress, less kCaptureLagS): an underrun the server
+// logged starting within kLoggedSlackS of [fromS, toS]; the card found dry,
+// at the next push after it ran dry and recovered, from kLoggedSlackS
+// before fromS to kDryLagS after toS; a watched stall of the whole process
+// overlapping [fromS - kStallLeadS, toS] (what the card and the queue held
+// plays on for a while after the process stops). Measured under load: the
+// server logs an underrun within 50 ms of the gap, the card is found dry
+// 130 to 340 ms after it begins.
+constexpr double kCaptureLagS = 0.12;
+constexpr double kLoggedSlackS = 0.1;
+constexpr double kDryLagS = 0.4;
+constexpr double kStallLeadS = 0.3;
+
+// Whether the machine stalled what a check measured, and what shows it (or
 // why it is not shown).
 struct Stall
 {
@@ -56,7 +75,7 @@ class Try
 {
 public:
     // Checks made inside f are ones a stalled machine can fail too; stall
-    // says whether the try's evidence shows that it did.
+    // says whether a stall of the machine falls on what they measure.
     template <class F>
     void stallProne(const Stall& stall, F&& f)
     {
@@ -77,26 +96,23 @@ private:
     };
     explicit Try(const ::testing::TestPartResultArray& results) : results_(&results) { }
     const Prone* proneAt(int index) const;
-    // The first stall the try's evidence showed, whether or not its checks
-    // failed; null when none did.
-    const Stall* stallShown() const;
 
     const ::testing::TestPartResultArray* results_;
     std::vector<Prone> prone_;
 };
 
 // Runs attempt until a try passes, fails of the player's kind (its
-// failures reported with their kind), or has failed kMostTries times of
-// the machine's kind: then the case is skipped, saying why, since such a
-// machine cannot judge the player. Each try retried in a line of its own.
+// failures reported with their kind, at once), or the tries or the time
+// run out with every try failed of the machine's kind: then the case fails,
+// saying so, since it judged nothing. Each try retried in a line of its own.
 void runTries(const std::function<void(Try&)>& attempt);
 
-// Forwards to the real layer and keeps the least the player held queued
-// before each push to a stream the device has started to take from. The
-// queue only falls between pushes, so this is the least it held at all
-// while fed: 0 when it ran empty (a stream that ran dry leaves it so), more
-// when the device always found frames. Lock- and allocation-free on the
-// playback thread.
+// Forwards to the real layer and watches the player's queue: the least it
+// held before each push to a stream the device has started to take from
+// (0 when it ran empty), when a push found it empty, and, for each play(),
+// when the stream first held what the card takes as it starts (the
+// layer's drain period): from then on the card's first fill is sound.
+// Lock- and allocation-free on the playback thread.
 class WatchedOutput final : public ForwardingOutput
 {
 public:
@@ -105,7 +121,17 @@ public:
     bool play(StreamHandle stream) override
     {
         // What is queued now counts as pushed: the device has taken nothing yet.
-        pushedSincePlay_.store(std::max<std::int64_t>(queuedFrames(stream), 0), std::memory_order_relaxed);
+        const std::int64_t queued = std::max<std::int64_t>(queuedFrames(stream), 0);
+        pushedSincePlay_.store(queued, std::memory_order_relaxed);
+        const int n = playCount_.load(std::memory_order_relaxed);
+        if (n < kMostPlays) {
+            Play& p = plays_[size_t(n)];
+            p.at = Clock::now();
+            p.startFrames = std::int64_t(drainPeriodMs() * deviceSampleRateHz() / 1000.0);
+            p.heldAt = queued >= p.startFrames ? p.at : Clock::time_point{};
+            p.promised = double(p.startFrames) < kMostStartFrames;
+            playCount_.store(n + 1, std::memory_order_release);
+        }
         return ForwardingOutput::play(stream);
     }
     bool push(StreamHandle stream, const float* interleaved, std::int64_t numFrames) override
@@ -115,25 +141,80 @@ public:
         const std::int64_t lowest = lowest_.load(std::memory_order_relaxed);
         if (queued >= 0 && queued < pushed && (lowest < 0 || queued < lowest))
             lowest_.store(queued, std::memory_order_relaxed);
+        // Between two pushes the stream can run dry once; more underruns
+        // counted meanwhile, or one while it still held frames, are the
+        // card's own: it ran dry (its thread or the server late), and its
+        // recovery takes a burst that may empty the queue.
+        // A card just opened may report running dry as it starts: that is
+        // its start, no stall.
+        const std::int64_t count = underrunCount();
+        const std::int64_t counted = counted_.load(std::memory_order_relaxed);
+        bool cardDry = false;
+        if (count > counted) {
+            const int plays = playCount_.load(std::memory_order_acquire);
+            const bool settled = plays == 0 || Clock::now() - plays_[size_t(plays - 1)].at > kCardSettling;
+            cardDry = settled && queued >= 0 && count - counted - (queued == 0 ? 1 : 0) > 0;
+            counted_.store(count, std::memory_order_relaxed);
+            const int n = cardDryCount_.load(std::memory_order_relaxed);
+            if (cardDry && n < kMostEmpties) {
+                cardDryAt_[size_t(n)] = Clock::now();
+                cardDryCount_.store(n + 1, std::memory_order_release);
+            }
+        }
         if (queued == 0 && pushed > 0) {
             const int n = emptyCount_.load(std::memory_order_relaxed);
             if (n < kMostEmpties) {
-                emptyAt_[size_t(n)] = Clock::now();
+                emptyAt_[size_t(n)] = {Clock::now(), cardDry};
                 emptyCount_.store(n + 1, std::memory_order_release);
             }
         }
         const bool ok = ForwardingOutput::push(stream, interleaved, numFrames);
-        if (ok)
+        if (ok) {
             pushedSincePlay_.store(pushed + numFrames, std::memory_order_relaxed);
+            const int n = playCount_.load(std::memory_order_acquire);
+            if (n > 0 && queued >= 0) {
+                Play& p = plays_[size_t(n - 1)];
+                if (p.heldAt == Clock::time_point{} && queued + numFrames >= p.startFrames)
+                    p.heldAt = Clock::now();
+            }
+        }
         return ok;
     }
 
     // Frames; -1 before any such push.
     std::int64_t lowestQueuedFrames() const { return lowest_.load(std::memory_order_relaxed); }
-    // When a push found the queue empty (the first kMostEmpties times).
-    std::vector<Clock::time_point> emptyTimes() const
+    // When a push found the queue empty (the first kMostEmpties times), and
+    // whether the card ran dry just before.
+    struct Empty
+    {
+        Clock::time_point at;
+        bool cardDry;
+    };
+    std::vector<Empty> emptyTimes() const
     {
         return {emptyAt_.begin(), emptyAt_.begin() + emptyCount_.load(std::memory_order_acquire)};
+    }
+    // When a push found that the card had run dry since the one before.
+    std::vector<Clock::time_point> cardDryTimes() const
+    {
+        return {cardDryAt_.begin(), cardDryAt_.begin() + cardDryCount_.load(std::memory_order_acquire)};
+    }
+    // When the stream of the latest play() first held the card's start
+    // amount; nullopt before it did, or before any play(), or when the
+    // card's start is more than the stream can hold ahead: such a card
+    // starts at once and fills with silence (AudioOutput.h).
+    std::optional<Clock::time_point> lastStartHeldAt() const
+    {
+        const int n = playCount_.load(std::memory_order_acquire);
+        if (n == 0 || !plays_[size_t(n - 1)].promised || plays_[size_t(n - 1)].heldAt == Clock::time_point{})
+            return std::nullopt;
+        return plays_[size_t(n - 1)].heldAt;
+    }
+    // Whether the latest play() promised a first fill of sound (above).
+    bool lastStartPromised() const
+    {
+        const int n = playCount_.load(std::memory_order_acquire);
+        return n > 0 && plays_[size_t(n - 1)].promised;
     }
 
 private:
@@ -148,18 +229,40 @@ private:
     std::atomic<std::int64_t> pushedSincePlay_{0};
     std::atomic<std::int64_t> lowest_{-1};
     static constexpr int kMostEmpties = 16;
-    std::array<Clock::time_point, kMostEmpties> emptyAt_{};
+    std::array<Empty, kMostEmpties> emptyAt_{};
     std::atomic<int> emptyCount_{0};
+    std::atomic<std::int64_t> counted_{0};
+    std::array<Clock::time_point, kMostEmpties> cardDryAt_{};
+    std::atomic<int> cardDryCount_{0};
+    struct Play
+    {
+        Clock::time_point at;
+        std::int64_t startFrames = 0;
+        Clock::time_point heldAt; // zero until then
+        bool promised = true;
+    };
+    // What a stream's queue can hold ahead of a card's start.
+    static constexpr double kMostStartFrames = double(StreamMixer::kRingFrames) * 3 / 4;
+    static constexpr int kMostPlays = 32;
+    static constexpr auto kCardSettling = std::chrono::milliseconds(200);
+    std::array<Play, kMostPlays> plays_{};
+    std::atomic<int> playCount_{0};
 };
 
 // A thread that only sleeps, a millisecond at a time, and notes each
 // wake-up that came late. What keeps it from running keeps the process's
 // other threads too (a machine busy past its cores, or a host that pauses
-// the machine): a feed loop that came late with it came late for the
-// machine, not for itself.
+// the machine): a feed loop or a card that came late with it came late
+// for the machine, not for itself.
 class StallWatch
 {
 public:
+    struct Late
+    {
+        Clock::time_point woke;
+        Clock::duration late;
+    };
+
     StallWatch();
     ~StallWatch();
     StallWatch(const StallWatch&) = delete;
@@ -167,13 +270,10 @@ public:
 
     // The longest a wake-up between from and to came late, in ms.
     double longestStallMs(Clock::time_point from, Clock::time_point to) const;
+    // Every late wake-up noted so far.
+    std::vector<Late> lates() const;
 
 private:
-    struct Late
-    {
-        Clock::time_point woke;
-        Clock::duration late;
-    };
     static constexpr int kMostLates = 4096;
     std::array<Late, kMostLates> lates_{};
     std::atomic<int> count_{0};
@@ -181,7 +281,8 @@ private:
     std::thread thread_;
 };
 
-// What one try heard and met on the way.
+// What one try heard and met on the way; times on the server's clock
+// (seconds since it started).
 struct Evidence
 {
     // Silent runs inside the sound that the case does not expect (frames of
@@ -193,51 +294,73 @@ struct Evidence
     // before).
     std::int64_t lowestQueuedFrames = -1;
     // Each time a push found that queue empty: the longest the whole
-    // process stalled (StallWatch) in the moments before, and whether it
-    // fell on an underrun the server logged (a device that ran dry takes a
-    // burst as it recovers, more than the queue holds).
+    // process stalled (StallWatch) in the moments before, whether it fell on
+    // an underrun the server or the output layer logged (a card that ran
+    // dry takes a burst as it recovers, more than the queue holds), and when.
     struct Empty
     {
         double stallBeforeMs;
         bool onServerUnderrun;
+        double atS = -1.0;
     };
     std::vector<Empty> empties;
+    // The whole process held up: from endS - ms / 1000 to endS.
+    struct ProcessStall
+    {
+        double endS;
+        double ms;
+    };
+    std::vector<ProcessStall> stalls;
+    // When the output layer found its card ran dry (WatchedOutput): an
+    // underrun it logged, the card's thread or the server late.
+    std::vector<double> cardDryS;
     // The output layer's count: its streams ran dry, or its device did.
     std::int64_t layerUnderruns = 0;
-    // The longest the whole process stalled during the try (StallWatch), in
-    // ms; -1 unknown. A machine held up that long can leave a gap nobody
-    // logs: the server's clock and the card's thread are held up with it.
-    double longestStallMs = -1.0;
+
+    // How far the capture had come (frames) at times on the server's
+    // clock, in order; empty where not noted.
+    std::vector<std::pair<double, std::int64_t>> captureClock;
+
+    // Where capture frame `frame` lies on the server's clock: when the
+    // listener had it, by captureClock, else by the server's log; -1
+    // unknown.
+    double captureS(std::int64_t frame) const;
 };
 
-// The machine stalled the sound of a try when every gap lies on an
-// underrun of the client's stream that the server logged (the device's
-// frames were late to the server), or on the player's queue running empty
-// right after the whole process had stalled, or, while the player's queue
-// never ran empty, on a time the output layer counted its device running
-// dry (one gap each), or anywhere when the whole process stalled during the
-// try at least as long as the gap; with no gap, when the output layer
-// counted underruns. A queue that ran empty with neither the process
-// stalled nor the device running dry is the player's fault (its feed loop
-// late, or frames lost), and so is a gap the player made: silence delivered
-// in time, for which the server logs no underrun.
+// A gap is the machine's when a stall falls on it, by the windows of
+// kCaptureLagS: an underrun the server logged (the client's frames came
+// late to the server), the card found dry by the output layer, or a
+// watched stall of the whole process of at least 10 ms. Every gap must be
+// placed so; one that is not is the player's (silence it delivered in
+// time, for which the server logs nothing). So is a queue that ran empty
+// with neither the process stalled just before nor an underrun logged
+// then, wherever it lies: the feed loop was late or lost frames. With no
+// gap nothing is shown.
 Stall judgeGaps(const Evidence& e);
 
-// Evidence::empties of a try, log read from server.
-std::vector<Evidence::Empty> empties(const WatchedOutput& output, const StallWatch& watch,
-                                     const SoundServer& server, const ServerLog& log);
+// The output layer counted underruns (its streams or its card ran dry):
+// the machine's when each empty queue was explained (as in judgeGaps) and
+// the count is no more than those empties, the times the card ran dry and
+// the underruns the server logged, each a stall where it happened.
+Stall judgeUnderruns(const Evidence& e);
 
 // Frames lost where the device ran dry: ALSA's recovery drops what the
 // device's buffer held, so the sound goes on past them after the gap. The
-// machine's when each jump comes right after a gap the machine made
-// (judgeGaps), goes forward by no more than bufferFrames (what the device
-// holds), and the output layer counted its device running dry.
+// machine's only when each jump comes right after a gap the machine made
+// (judgeGaps), and goes forward by no more than bufferFrames (what the
+// device holds). Any other jump is the player's.
 Stall judgeSkips(const Evidence& e, const std::vector<capture::Jump>& jumps, double bufferFrames);
 
-// A check of time failed by shortMs (a switch whose silence was too long):
-// the machine's when the output path's threads (this process's and the
-// server's) waited at least that long for a processor meanwhile.
-Stall judgeDelay(double shortMs, double waitedMs, const std::string& what);
+// A cut (a step no fade makes) between fromS and toS on the server's
+// clock: the machine's when an underrun the server logged, the card
+// running dry or a watched stall of the process falls on it, as for a gap.
+Stall judgeCut(const Evidence& e, double fromS, double toS, const std::string& what);
+
+// A silence that lasted overMs past its bound, between fromS and toS on
+// the server's clock: the machine's when a watched stall of the process
+// of at least overMs, or an underrun the server logged, falls inside that
+// time. Within its bound (overMs <= 0) it shows nothing.
+Stall judgeLate(double overMs, const Evidence& e, double fromS, double toS, const std::string& what);
 
 // The server had no stream of the client (a check found none): the
 // machine's when, with the player's queue never empty, the client dropped a stream
@@ -251,21 +374,13 @@ Stall judgeStreamGone(const Evidence& e, double sinceS = 0.0);
 // the other rules.
 Stall judgeServerAnswered(int answer);
 
-// How long the threads of this process and of a server waited, runnable,
-// for a processor from construction on (summed over the threads; a thread
-// that ends meanwhile takes its share along).
-class DelayClock
-{
-public:
-    explicit DelayClock(const SoundServer& server);
-    // -1 where the system does not tell.
-    double waitedMs() const;
-
-private:
-    std::map<QString, std::int64_t> runDelaysNs() const;
-
-    const SoundServer& server_;
-    std::map<QString, std::int64_t> startNs_;
-};
+// Evidence::empties of a try, log read from server; Evidence::cardDryS.
+std::vector<Evidence::Empty> empties(const WatchedOutput& output, const StallWatch& watch,
+                                     const SoundServer& server, const ServerLog& log);
+std::vector<double> cardDryTimes(const WatchedOutput& output, const SoundServer& server);
+// Evidence::stalls: the watch's stalls of 10 ms or more, on the server's clock.
+std::vector<Evidence::ProcessStall> processStalls(const StallWatch& watch, const SoundServer& server);
+// A steady-clock time on the server's clock.
+double serverSeconds(const SoundServer& server, Clock::time_point t);
 
 } // namespace sound_tries

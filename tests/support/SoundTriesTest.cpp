@@ -1,7 +1,8 @@
-// The sound tests' retry rule: a failed try is tried again only when the
-// machine, not the player, is shown to have stalled the sound. A gap with
-// the player's queue run empty and no stall of the process or the device
-// is the player's, and fails its first try.
+// The sound tests' retry rule: a failed check is tried again only when a
+// stall of the machine falls on what it measured (a logged underrun, or a
+// watched stall of the whole process, at that place in the capture). A
+// stall elsewhere excuses nothing, a case the machine stalled on every try
+// fails, and a measure within its bound is no evidence of anything.
 #include "SoundTries.h"
 #include "RowName.h"
 
@@ -59,10 +60,18 @@ Evidence evidence(std::vector<capture::Span> gaps, std::vector<ServerLog::Underr
     return e;
 }
 
-// The same, with the whole process held up for stallMs during the try.
-Evidence stalled(Evidence e, double stallMs)
+// The same, with the whole process held up for ms ending at endS on the
+// server's clock.
+Evidence stalled(Evidence e, double endS, double stallMs)
 {
-    e.longestStallMs = stallMs;
+    e.stalls.push_back({endS, stallMs});
+    return e;
+}
+
+// The same, with the output layer finding its card ran dry at atS.
+Evidence cardDry(Evidence e, double atS)
+{
+    e.cardDryS.push_back(atS);
     return e;
 }
 
@@ -70,7 +79,7 @@ class GapJudgement : public ::testing::TestWithParam<GapCase>
 {
 };
 
-TEST_P(GapJudgement, BlamesTheMachineOnlyWithItsEvidence)
+TEST_P(GapJudgement, BlamesTheMachineOnlyWhereItsStallFell)
 {
     const GapCase& c = GetParam();
     const sound_tries::Stall stall = sound_tries::judgeGaps(c.evidence);
@@ -78,6 +87,7 @@ TEST_P(GapJudgement, BlamesTheMachineOnlyWithItsEvidence)
     EXPECT_FALSE(stall.why.empty());
 }
 
+// The gap at one second lies at 1.02 s on the server's clock.
 INSTANTIATE_TEST_SUITE_P(
     Evidence, GapJudgement,
     ::testing::Values(
@@ -88,36 +98,95 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"queue_empty_without_a_stall_beside_a_logged_underrun",
                 evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {{0.0, false}}), false},
         GapCase{"gap_on_nothing_logged_with_the_queue_full", evidence({gapAtOneSecond()}, {}, {}), false},
-        GapCase{"gap_on_nothing_logged_longer_than_a_stall_of_the_process",
-                stalled(evidence({gapAtOneSecond()}, {}, {}), 20.0), false},
+        GapCase{"gap_as_a_closed_stream_ran_dry", evidence({gapAtOneSecond()}, {{1.05, 1.1, false}}, {}), false},
         GapCase{"gap_long_after_the_underrun", evidence({gapAtOneSecond()}, {{0.2, 0.25, true}}, {}), false},
         GapCase{"no_gap_and_no_underrun", evidence({}, {}, {}), false},
-        GapCase{"more_unlogged_gaps_than_the_device_ran_dry",
-                evidence({gapAtOneSecond(), gapAtTwoSeconds()}, {}, {}, 1), false},
-        GapCase{"gap_on_nothing_logged_as_the_device_ran_dry_with_the_queue_empty",
-                evidence({gapAtOneSecond()}, {}, {{0.0, false}}, 1), false},
-        GapCase{"more_unlogged_gaps_than_the_queue_ran_empty_as_the_device_recovered",
-                evidence({gapAtOneSecond(), gapAtTwoSeconds(), gapAtThreeSeconds()}, {{1.05, 1.1, true}},
-                         {{0.0, true}}),
-                false},
+        GapCase{"no_gap_and_the_device_ran_dry", evidence({}, {}, {}, 3), false},
+        // The layer's count says neither when nor where.
+        GapCase{"gap_on_nothing_logged_as_the_device_ran_dry", evidence({gapAtOneSecond()}, {}, {}, 1), false},
+        GapCase{"gap_seconds_before_a_stall_of_the_process",
+                stalled(evidence({gapAtOneSecond()}, {}, {}), 3.5, 200.0), false},
+        GapCase{"gap_seconds_before_the_card_ran_dry", cardDry(evidence({gapAtOneSecond()}, {}, {}), 3.0), false},
+        GapCase{"gap_seconds_after_a_stall_of_the_process",
+                stalled(evidence({gapAtThreeSeconds()}, {}, {}), 1.0, 200.0), false},
+        GapCase{"one_gap_placed_and_one_not",
+                evidence({gapAtOneSecond(), gapAtTwoSeconds()}, {{1.05, 1.1, true}}, {}), false},
+        GapCase{"gap_beside_a_queue_empty_after_a_stall_elsewhere",
+                stalled(evidence({gapAtThreeSeconds()}, {}, {{60.0, false, 1.0}}), 0.99, 60.0), false},
         // The machine's.
         GapCase{"gap_on_a_logged_underrun", evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {}), true},
-        GapCase{"queue_empty_right_after_the_process_stalled", evidence({gapAtOneSecond()}, {}, {{60.0, false}}),
-                true},
+        GapCase{"gap_on_the_card_running_dry", cardDry(evidence({gapAtOneSecond()}, {}, {}), 1.05), true},
+        GapCase{"gap_on_a_stall_of_the_process", stalled(evidence({gapAtOneSecond()}, {}, {}), 1.0, 60.0), true},
+        GapCase{"queue_empty_right_after_the_process_stalled_onto_the_gap",
+                stalled(evidence({gapAtOneSecond()}, {}, {{60.0, false, 0.95}}), 0.9, 60.0), true},
         GapCase{"queue_empty_as_the_device_recovered",
                 evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {{0.0, true}}), true},
-        GapCase{"gap_on_nothing_logged_after_the_queue_ran_empty_as_the_device_recovered",
-                evidence({gapAtOneSecond(), gapAtTwoSeconds()}, {{1.05, 1.1, true}}, {{0.0, true}}), true},
-        GapCase{"no_gap_and_the_device_ran_dry", evidence({}, {}, {}, 3), true},
-        GapCase{"gap_on_nothing_logged_as_the_device_ran_dry", evidence({gapAtOneSecond()}, {}, {}, 1), true},
-        GapCase{"gap_on_nothing_logged_as_long_as_a_stall_of_the_process",
-                stalled(evidence({gapAtOneSecond()}, {}, {}), 60.0), true}),
+        GapCase{"each_gap_on_a_stall_of_its_own",
+                stalled(evidence({gapAtOneSecond(), gapAtThreeSeconds()}, {{1.05, 1.1, true}}, {}), 3.0, 30.0),
+                true}),
     RowName());
 
-// A try whose stall-prone check failed: tried again only when the stall
-// is shown, and then until one passes.
-TEST(RunTries, RetriesOnlyWhatTheMachineShowedItStalled)
+TEST(UnderrunJudgement, TheLayersCountNeedsAPlaceForEachUnderrun)
 {
+    EXPECT_FALSE(sound_tries::judgeUnderruns(evidence({}, {}, {}, 1)).shown) << "nothing places it";
+    EXPECT_FALSE(sound_tries::judgeUnderruns(evidence({}, {}, {{0.0, false}}, 1)).shown)
+        << "the player's queue ran empty with no stall";
+    EXPECT_FALSE(sound_tries::judgeUnderruns(evidence({}, {{1.05, 1.1, true}}, {}, 2)).shown)
+        << "one placed of two";
+    EXPECT_TRUE(sound_tries::judgeUnderruns(evidence({}, {{1.05, 1.1, true}}, {}, 1)).shown);
+    EXPECT_TRUE(sound_tries::judgeUnderruns(evidence({}, {{1.05, 1.1, true}}, {{40.0, false}}, 2)).shown);
+    EXPECT_TRUE(sound_tries::judgeUnderruns(cardDry(evidence({}, {}, {{0.0, true}}, 2), 1.0)).shown)
+        << "the card ran dry and its recovery emptied the queue";
+}
+
+// A silence 30 ms over its bound, heard from 1.0 to 1.2 s.
+TEST(LateJudgement, OnlyAnExceededBoundWithAStallOnItIsTheMachines)
+{
+    const Evidence quiet = evidence({}, {}, {});
+    const Evidence stalledThere = stalled(quiet, 1.1, 60.0);
+    EXPECT_FALSE(sound_tries::judgeLate(-40.0, stalledThere, 1.0, 1.2, "silence").shown)
+        << "a silence within its bound is no stall";
+    EXPECT_FALSE(sound_tries::judgeLate(0.0, stalledThere, 1.0, 1.2, "silence").shown);
+    EXPECT_TRUE(sound_tries::judgeLate(30.0, stalledThere, 1.0, 1.2, "silence").shown);
+    EXPECT_FALSE(sound_tries::judgeLate(30.0, quiet, 1.0, 1.2, "silence").shown);
+    EXPECT_FALSE(sound_tries::judgeLate(30.0, stalled(quiet, 5.0, 600.0), 1.0, 1.2, "silence").shown)
+        << "a stall seconds later";
+    EXPECT_FALSE(sound_tries::judgeLate(30.0, stalled(quiet, 1.1, 20.0), 1.0, 1.2, "silence").shown)
+        << "a stall shorter than the overshoot";
+    EXPECT_TRUE(sound_tries::judgeLate(30.0, evidence({}, {{1.15, 1.2, true}}, {}), 1.0, 1.2, "silence").shown);
+}
+
+TEST(CutJudgement, OnlyWhereAStallFell)
+{
+    const Evidence quiet = evidence({}, {}, {});
+    EXPECT_FALSE(sound_tries::judgeCut(quiet, 1.0, 1.1, "a cut").shown);
+    EXPECT_TRUE(sound_tries::judgeCut(stalled(quiet, 1.05, 30.0), 1.0, 1.1, "a cut").shown);
+    EXPECT_TRUE(sound_tries::judgeCut(cardDry(quiet, 1.2), 1.0, 1.1, "a cut").shown);
+    EXPECT_FALSE(sound_tries::judgeCut(stalled(quiet, 3.0, 300.0), 1.0, 1.1, "a cut").shown) << "seconds later";
+    EXPECT_FALSE(sound_tries::judgeCut(evidence({}, {{1.05, 1.1, false}}, {}), 1.0, 1.1, "a cut").shown)
+        << "the stream's own end";
+}
+
+// 4410 frames: what the device held.
+TEST(SkipJudgement, OnlyWhatTheCardHeldRightAfterTheMachinesGap)
+{
+    const Evidence onUnderrun = evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {});
+    const std::int64_t after = gapAtOneSecond().last + 1;
+    EXPECT_TRUE(sound_tries::judgeSkips(onUnderrun, {{after, 1000.0, 3000.0}}, 4410.0).shown);
+    EXPECT_FALSE(sound_tries::judgeSkips(onUnderrun, {{after, 1000.0, 9000.0}}, 4410.0).shown) << "too far";
+    EXPECT_FALSE(sound_tries::judgeSkips(onUnderrun, {{after, 3000.0, 1000.0}}, 4410.0).shown) << "backwards";
+    EXPECT_FALSE(sound_tries::judgeSkips(onUnderrun, {{after + 500, 1000.0, 3000.0}}, 4410.0).shown)
+        << "not at the gap";
+    EXPECT_FALSE(
+        sound_tries::judgeSkips(evidence({gapAtOneSecond()}, {}, {}), {{after, 1000.0, 3000.0}}, 4410.0).shown)
+        << "after the player's gap";
+}
+
+// A try whose stall-prone check failed: tried again only when the stall
+// fell on it, and then until one passes.
+TEST(RunTries, RetriesOnlyWhereTheMachineShowedItStalled)
+{
+    const Evidence machines = evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {});
     int tries = 0;
     EXPECT_NONFATAL_FAILURE(sound_tries::runTries([&tries](sound_tries::Try& t) {
                                 ++tries;
@@ -129,29 +198,20 @@ TEST(RunTries, RetriesOnlyWhatTheMachineShowedItStalled)
     EXPECT_EQ(tries, 1) << "the player's gap was tried again";
 
     tries = 0;
-    sound_tries::runTries([&tries](sound_tries::Try& t) {
+    sound_tries::runTries([&](sound_tries::Try& t) {
         ++tries;
-        const sound_tries::Stall stall =
-            sound_tries::judgeGaps(evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {}));
-        t.stallProne(stall, [&tries] { EXPECT_GE(tries, 3) << "a gap in the sound"; });
+        t.stallProne(sound_tries::judgeGaps(machines), [&tries] { EXPECT_GE(tries, 3) << "a gap in the sound"; });
     });
     EXPECT_EQ(tries, 3) << "the machine's gaps, tried until one try passed";
 
     tries = 0;
-    ::testing::TestPartResultArray outcome;
-    {
-        ::testing::ScopedFakeTestPartResultReporter intercept(
-            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &outcome);
-        sound_tries::runTries([&tries](sound_tries::Try& t) {
-            ++tries;
-            const sound_tries::Stall stall =
-                sound_tries::judgeGaps(evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {}));
-            t.stallProne(stall, [] { ADD_FAILURE() << "a gap in the sound"; });
-        });
-    }
+    EXPECT_NONFATAL_FAILURE(sound_tries::runTries([&](sound_tries::Try& t) {
+                                ++tries;
+                                t.stallProne(sound_tries::judgeGaps(machines),
+                                             [] { ADD_FAILURE() << "a gap in the sound"; });
+                            }),
+                            "never judged");
     EXPECT_EQ(tries, sound_tries::kMostTries) << "the machine's gaps on every try";
-    ASSERT_EQ(outcome.size(), 1);
-    EXPECT_TRUE(outcome.GetTestPartResult(0).skipped()) << "a machine that stalls every try judged the player";
 
     tries = 0;
     EXPECT_NONFATAL_FAILURE(sound_tries::runTries([&tries](sound_tries::Try&) {
@@ -161,14 +221,26 @@ TEST(RunTries, RetriesOnlyWhatTheMachineShowedItStalled)
                             "a check no stall of the machine can fail");
     EXPECT_EQ(tries, 1) << "a check no stall explains was tried again";
 
-    // Any check judged in a try whose evidence shows a stall is tried again.
+    // A stall shown for one measure excuses no other check of the try.
     tries = 0;
-    sound_tries::runTries([&tries](sound_tries::Try& t) {
-        ++tries;
-        t.stallProne(sound_tries::judgeGaps(evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {})), [] {});
-        EXPECT_GE(tries, 2) << "a wrong frame";
-    });
-    EXPECT_EQ(tries, 2) << "a check failed in a stalled try, not tried again";
+    EXPECT_NONFATAL_FAILURE(sound_tries::runTries([&](sound_tries::Try& t) {
+                                ++tries;
+                                t.stallProne(sound_tries::judgeGaps(machines), [] {});
+                                ADD_FAILURE() << "a wrong frame";
+                            }),
+                            "a check no stall of the machine can fail");
+    EXPECT_EQ(tries, 1) << "a stall elsewhere in the try excused a wrong frame";
+
+    tries = 0;
+    EXPECT_NONFATAL_FAILURE(
+        sound_tries::runTries([&](sound_tries::Try& t) {
+            ++tries;
+            t.stallProne(sound_tries::judgeGaps(machines), [] {});
+            t.stallProne(sound_tries::judgeLate(-20.0, machines, 0.9, 1.2, "the change's silence was long"),
+                         [] { ADD_FAILURE() << "a silence too long"; });
+        }),
+        "within its bound");
+    EXPECT_EQ(tries, 1) << "a measure within its bound excused a failure";
 }
 
 } // namespace
