@@ -9,6 +9,8 @@
 #include "JamFakes.h"
 #include "RowName.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -315,5 +317,87 @@ INSTANTIATE_TEST_SUITE_P(Jam, PickedRiff,
                                            ChangeCase{"buffer", Road::Buffer, false, 4, 480.0},
                                            ChangeCase{"device_and_buffer", Road::DeviceAndBuffer, false, 2, 2.0}),
                          RowName());
+
+// The song emptied while it plays ends as a stop, whichever side finds it
+// first, the song row (stopSongPlayback) or the stepping: what sounds fades
+// out at once, never plays the queue out to a cut, and a device or buffer
+// change after it has nothing to take back and starts nothing.
+enum class Finds {
+    SongRow,         // the song row's signal, while the song plays
+    SteppingSongRow, // the stepping, then the song row's signal
+    SteppingTick,    // the stepping, then the GUI's tick
+};
+
+struct EmptiedCase
+{
+    const char* name;
+    Finds finds;
+    Road road;
+};
+
+std::ostream& operator<<(std::ostream& os, const EmptiedCase& c)
+{
+    return os << c.name;
+}
+
+class SongEmptied : public ::testing::TestWithParam<EmptiedCase>
+{
+};
+
+TEST_P(SongEmptied, FadesAtOnceAndAChangeStartsNothing)
+{
+    const EmptiedCase& c = GetParam();
+    const int fadeOut = int(std::lround(0.003 * rate));
+    JamListener t;
+    QSignalSpy riffSong(t.rig.player.get(), &AudioPlayer::playRiffSong);
+    t.start(true);
+    t.rig.playFrames(spacing + 5000);
+    ASSERT_GT(t.rig.probe->queuedFramesNow(), 2048);
+    for (int slot = 0; slot < SongSource::slotCount; ++slot)
+        t.song.setSlot(slot, SongSource::emptySlot);
+    if (c.finds != Finds::SongRow) {
+        // The device takes a block, the stepping makes the next one.
+        t.rig.clock.advanceFrames(1024);
+        t.rig.player->feedOnce();
+        ASSERT_FALSE(t.rig.player->isPlaying()) << "the stepping did not find the song empty";
+    }
+    if (c.finds == Finds::SteppingTick)
+        t.rig.tick();
+    else
+        t.rig.player->stopSongPlayback();
+    ASSERT_FALSE(t.rig.player->isPlaying());
+
+    std::vector<float> rendered;
+    t.rig.playFrames(rate / 4, &rendered);
+    int sounding = 0;
+    for (size_t f = 0; f < rendered.size() / 2; ++f) {
+        if (rendered[2 * f] != 0.0f)
+            sounding = int(f) + 1;
+    }
+    EXPECT_LE(sounding, fadeOut + 1) << "the queue played on after the song was emptied";
+
+    const size_t pushes = t.rig.probe->pushes.size();
+    if (c.road == Road::Device)
+        t.rig.player->setAudioDevice(1);
+    else
+        t.rig.player->setDeviceBufferSize(200);
+    t.rig.player->feedOnce();
+    t.rig.playFrames(rate / 2);
+    EXPECT_FALSE(t.rig.player->isPlaying()) << "the change started playback";
+    EXPECT_EQ(t.rig.probe->pushes.size(), pushes) << "the change played something";
+    const int ends = int(std::count_if(riffSong.begin(), riffSong.end(),
+                                       [](const QList<QVariant>& args) { return !args.at(0).toBool(); }));
+    EXPECT_EQ(ends, 1) << "the jam tab told of the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jam, SongEmptied,
+    ::testing::Values(EmptiedCase{"song_row_then_device", Finds::SongRow, Road::Device},
+                      EmptiedCase{"song_row_then_buffer", Finds::SongRow, Road::Buffer},
+                      EmptiedCase{"stepping_song_row_then_device", Finds::SteppingSongRow, Road::Device},
+                      EmptiedCase{"stepping_song_row_then_buffer", Finds::SteppingSongRow, Road::Buffer},
+                      EmptiedCase{"stepping_tick_then_device", Finds::SteppingTick, Road::Device},
+                      EmptiedCase{"stepping_tick_then_buffer", Finds::SteppingTick, Road::Buffer}),
+    RowName());
 
 } // namespace
