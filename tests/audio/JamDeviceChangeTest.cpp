@@ -84,6 +84,18 @@ struct JamListener
                          [this](int slot) { told.songSlots.push_back(slot); });
     }
 
+    // The song's second slot plays riff "C" on beats 19 and 20 instead,
+    // over beats that go on past the recording (as the analysis
+    // extrapolates them): its last step ends where the recording does.
+    void endSongAtTheRecordingsEnd()
+    {
+        rig.model.handOver(evenBeats(beatCount + 2, float(spacing), float(spacing)));
+        for (int r = 0; r < jamplay::riffCount; ++r)
+            riffs.riff[r].setBeatCount(beatCount + 2);
+        riffs.riff[2].setBeats({19, 20});
+        song.setSlot(1, 2);
+    }
+
     void start(bool playSong)
     {
         if (playSong)
@@ -138,13 +150,9 @@ int shiftOf(const Heard& after, const Heard& reference, int firstUnheard, int fr
     return -1000000000;
 }
 
-class JamDeviceChange : public ::testing::TestWithParam<ChangeCase>
+// Played on and changed at the case's frame, compared.
+void changeAndCompare(const ChangeCase& c, bool songEndsAtTheRecordingsEnd)
 {
-};
-
-TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
-{
-    const ChangeCase& c = GetParam();
     const int fadeOut = int(std::lround(0.003 * rate)); // the stream's fade before it stops
     const int fadeIn = int(std::lround(0.001 * rate));  // the splice's, after the zeroed first frame
     const int firstUnheard = c.step * spacing + int(std::lround(c.msIntoStep * rate / 1000.0));
@@ -152,11 +160,15 @@ TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
 
     // Played on without a change.
     JamListener plain;
+    if (songEndsAtTheRecordingsEnd)
+        plain.endSongAtTheRecordingsEnd();
     plain.start(c.song);
     plain.rig.playFrames(listened + firstUnheard);
     plain.takePushed(plain.rig.probe->lastStream);
 
     JamListener t;
+    if (songEndsAtTheRecordingsEnd)
+        t.endSongAtTheRecordingsEnd();
     t.start(c.song);
     t.rig.playFrames(firstUnheard - fadeOut);
     const StreamHandle before = t.rig.probe->lastStream;
@@ -231,6 +243,15 @@ TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
     }
 }
 
+class JamDeviceChange : public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
+{
+    changeAndCompare(GetParam(), false);
+}
+
 // Steps, in output frames from the start: riff "A" plays step s from
 // s · spacing; the song plays riff "A" (steps 0 … 4), then riff "B" (5, 6),
 // then "A" again.
@@ -265,6 +286,28 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"device_and_buffer_riff_in_a_pitched_step", Road::DeviceAndBuffer, false, 3, 150.0},
         ChangeCase{"device_and_buffer_song_before_the_next_slot", Road::DeviceAndBuffer, true, 4, 480.0}),
     RowName());
+
+// The song's last slot ends at the recording's end: a change in that
+// step's last frames goes on from the first frame not heard to the
+// recording's end, and the song starts over from there as it does played
+// on. Riff "C" plays step 5 (beat 19) from 5 · spacing and step 6 (beat
+// 20, its window cut at the recording's end) for 2048 frames from
+// 6 · spacing.
+class JamDeviceChangeAtTheEnd : public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(JamDeviceChangeAtTheEnd, GoesOnToTheRecordingsEndAndStartsOver)
+{
+    changeAndCompare(GetParam(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jam, JamDeviceChangeAtTheEnd,
+                         ::testing::Values(ChangeCase{"device_in_the_last_frames", Road::Device, true, 6, 20.0},
+                                           ChangeCase{"buffer_in_the_last_frames", Road::Buffer, true, 6, 20.0},
+                                           ChangeCase{"device_and_buffer_in_the_last_frames",
+                                                      Road::DeviceAndBuffer, true, 6, 40.0}),
+                         RowName());
 
 // A riff picked just before the change stays picked: the frames made
 // again after the change play it (the rewind goes back to the step heard,
