@@ -319,8 +319,8 @@ void AudioPlayer::emitPlaybackEvents()
 }
 
 // The end of the recording or of the song, found by the playback thread:
-// the transport hears of it; the stream plays its queue out and is
-// stopped once empty.
+// the transport hears of it; the recording's end plays its queue out and
+// is stopped once empty, the song's fades at once.
 void AudioPlayer::completeEnd()
 {
     const FeedLoop::PlaybackEnd end = feed.endPending.exchange(FeedLoop::PlaybackEnd::None);
@@ -335,7 +335,11 @@ void AudioPlayer::completeEnd()
     emit flashSongPlay(false);
     emit flashRiffPlay(false);
     if (end == FeedLoop::PlaybackEnd::Jam) {
+        // The song found empty is stopped, as the song row stops it: what
+        // sounds fades now rather than play the queue out to a cut.
         PlaybackHold hold(*this);
+        output.fadeOutAndStop(drainingStream, feed.stopFadeFrames());
+        drainingStream = 0;
         feed.jam.discardNotices();
         announceJamEnd();
     }

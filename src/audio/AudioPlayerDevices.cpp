@@ -99,8 +99,8 @@ void AudioPlayer::setDeviceBufferSize(int bufferSize)
 // Inside the hold: a stream playing out the recording's end (the loop off)
 // is playback still heard: the end is taken back, and the change fades it
 // and goes on from the first frame not heard to the last frame, where
-// playback ends again. The song's end is not taken back: its last frames
-// fade out with the stream.
+// playback ends again. The song's end is a stop (the song was emptied):
+// it faded at once, or fades with the stream, and is not taken back.
 bool AudioPlayer::resumeEndPlayingOut()
 {
     const StreamHandle handle = feed.stream.load();

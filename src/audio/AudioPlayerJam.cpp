@@ -64,6 +64,8 @@ void AudioPlayer::setSongLength(int steps)
 
 void AudioPlayer::stopSongPlayback()
 {
+    // The stepping may have found the song empty first: that end fades now.
+    completeEnd();
     if (feed.songMode.load())
         stop();
 }

@@ -9,6 +9,8 @@
 #include "JamFakes.h"
 #include "RowName.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +84,18 @@ struct JamListener
                          [this](int slot) { told.songSlots.push_back(slot); });
     }
 
+    // The song's second slot plays riff "C" on beats 19 and 20 instead,
+    // over beats that go on past the recording (as the analysis
+    // extrapolates them): its last step ends where the recording does.
+    void endSongAtTheRecordingsEnd()
+    {
+        rig.model.handOver(evenBeats(beatCount + 2, float(spacing), float(spacing)));
+        for (int r = 0; r < jamplay::riffCount; ++r)
+            riffs.riff[r].setBeatCount(beatCount + 2);
+        riffs.riff[2].setBeats({19, 20});
+        song.setSlot(1, 2);
+    }
+
     void start(bool playSong)
     {
         if (playSong)
@@ -136,13 +150,9 @@ int shiftOf(const Heard& after, const Heard& reference, int firstUnheard, int fr
     return -1000000000;
 }
 
-class JamDeviceChange : public ::testing::TestWithParam<ChangeCase>
+// Played on and changed at the case's frame, compared.
+void changeAndCompare(const ChangeCase& c, bool songEndsAtTheRecordingsEnd)
 {
-};
-
-TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
-{
-    const ChangeCase& c = GetParam();
     const int fadeOut = int(std::lround(0.003 * rate)); // the stream's fade before it stops
     const int fadeIn = int(std::lround(0.001 * rate));  // the splice's, after the zeroed first frame
     const int firstUnheard = c.step * spacing + int(std::lround(c.msIntoStep * rate / 1000.0));
@@ -150,11 +160,15 @@ TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
 
     // Played on without a change.
     JamListener plain;
+    if (songEndsAtTheRecordingsEnd)
+        plain.endSongAtTheRecordingsEnd();
     plain.start(c.song);
     plain.rig.playFrames(listened + firstUnheard);
     plain.takePushed(plain.rig.probe->lastStream);
 
     JamListener t;
+    if (songEndsAtTheRecordingsEnd)
+        t.endSongAtTheRecordingsEnd();
     t.start(c.song);
     t.rig.playFrames(firstUnheard - fadeOut);
     const StreamHandle before = t.rig.probe->lastStream;
@@ -229,6 +243,15 @@ TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
     }
 }
 
+class JamDeviceChange : public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(JamDeviceChange, GoesOnFromTheFirstFrameNotHeardFadedIn)
+{
+    changeAndCompare(GetParam(), false);
+}
+
 // Steps, in output frames from the start: riff "A" plays step s from
 // s · spacing; the song plays riff "A" (steps 0 … 4), then riff "B" (5, 6),
 // then "A" again.
@@ -263,6 +286,28 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"device_and_buffer_riff_in_a_pitched_step", Road::DeviceAndBuffer, false, 3, 150.0},
         ChangeCase{"device_and_buffer_song_before_the_next_slot", Road::DeviceAndBuffer, true, 4, 480.0}),
     RowName());
+
+// The song's last slot ends at the recording's end: a change in that
+// step's last frames goes on from the first frame not heard to the
+// recording's end, and the song starts over from there as it does played
+// on. Riff "C" plays step 5 (beat 19) from 5 · spacing and step 6 (beat
+// 20, its window cut at the recording's end) for 2048 frames from
+// 6 · spacing.
+class JamDeviceChangeAtTheEnd : public ::testing::TestWithParam<ChangeCase>
+{
+};
+
+TEST_P(JamDeviceChangeAtTheEnd, GoesOnToTheRecordingsEndAndStartsOver)
+{
+    changeAndCompare(GetParam(), true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jam, JamDeviceChangeAtTheEnd,
+                         ::testing::Values(ChangeCase{"device_in_the_last_frames", Road::Device, true, 6, 20.0},
+                                           ChangeCase{"buffer_in_the_last_frames", Road::Buffer, true, 6, 20.0},
+                                           ChangeCase{"device_and_buffer_in_the_last_frames",
+                                                      Road::DeviceAndBuffer, true, 6, 40.0}),
+                         RowName());
 
 // A riff picked just before the change stays picked: the frames made
 // again after the change play it (the rewind goes back to the step heard,
@@ -315,5 +360,87 @@ INSTANTIATE_TEST_SUITE_P(Jam, PickedRiff,
                                            ChangeCase{"buffer", Road::Buffer, false, 4, 480.0},
                                            ChangeCase{"device_and_buffer", Road::DeviceAndBuffer, false, 2, 2.0}),
                          RowName());
+
+// The song emptied while it plays ends as a stop, whichever side finds it
+// first, the song row (stopSongPlayback) or the stepping: what sounds fades
+// out at once, never plays the queue out to a cut, and a device or buffer
+// change after it has nothing to take back and starts nothing.
+enum class Finds {
+    SongRow,         // the song row's signal, while the song plays
+    SteppingSongRow, // the stepping, then the song row's signal
+    SteppingTick,    // the stepping, then the GUI's tick
+};
+
+struct EmptiedCase
+{
+    const char* name;
+    Finds finds;
+    Road road;
+};
+
+std::ostream& operator<<(std::ostream& os, const EmptiedCase& c)
+{
+    return os << c.name;
+}
+
+class SongEmptied : public ::testing::TestWithParam<EmptiedCase>
+{
+};
+
+TEST_P(SongEmptied, FadesAtOnceAndAChangeStartsNothing)
+{
+    const EmptiedCase& c = GetParam();
+    const int fadeOut = int(std::lround(0.003 * rate));
+    JamListener t;
+    QSignalSpy riffSong(t.rig.player.get(), &AudioPlayer::playRiffSong);
+    t.start(true);
+    t.rig.playFrames(spacing + 5000);
+    ASSERT_GT(t.rig.probe->queuedFramesNow(), 2048);
+    for (int slot = 0; slot < SongSource::slotCount; ++slot)
+        t.song.setSlot(slot, SongSource::emptySlot);
+    if (c.finds != Finds::SongRow) {
+        // The device takes a block, the stepping makes the next one.
+        t.rig.clock.advanceFrames(1024);
+        t.rig.player->feedOnce();
+        ASSERT_FALSE(t.rig.player->isPlaying()) << "the stepping did not find the song empty";
+    }
+    if (c.finds == Finds::SteppingTick)
+        t.rig.tick();
+    else
+        t.rig.player->stopSongPlayback();
+    ASSERT_FALSE(t.rig.player->isPlaying());
+
+    std::vector<float> rendered;
+    t.rig.playFrames(rate / 4, &rendered);
+    int sounding = 0;
+    for (size_t f = 0; f < rendered.size() / 2; ++f) {
+        if (rendered[2 * f] != 0.0f)
+            sounding = int(f) + 1;
+    }
+    EXPECT_LE(sounding, fadeOut + 1) << "the queue played on after the song was emptied";
+
+    const size_t pushes = t.rig.probe->pushes.size();
+    if (c.road == Road::Device)
+        t.rig.player->setAudioDevice(1);
+    else
+        t.rig.player->setDeviceBufferSize(200);
+    t.rig.player->feedOnce();
+    t.rig.playFrames(rate / 2);
+    EXPECT_FALSE(t.rig.player->isPlaying()) << "the change started playback";
+    EXPECT_EQ(t.rig.probe->pushes.size(), pushes) << "the change played something";
+    const int ends = int(std::count_if(riffSong.begin(), riffSong.end(),
+                                       [](const QList<QVariant>& args) { return !args.at(0).toBool(); }));
+    EXPECT_EQ(ends, 1) << "the jam tab told of the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jam, SongEmptied,
+    ::testing::Values(EmptiedCase{"song_row_then_device", Finds::SongRow, Road::Device},
+                      EmptiedCase{"song_row_then_buffer", Finds::SongRow, Road::Buffer},
+                      EmptiedCase{"stepping_song_row_then_device", Finds::SteppingSongRow, Road::Device},
+                      EmptiedCase{"stepping_song_row_then_buffer", Finds::SteppingSongRow, Road::Buffer},
+                      EmptiedCase{"stepping_tick_then_device", Finds::SteppingTick, Road::Device},
+                      EmptiedCase{"stepping_tick_then_buffer", Finds::SteppingTick, Road::Buffer}),
+    RowName());
 
 } // namespace

@@ -3,7 +3,8 @@
 // the audio's own steps and a few ms fade's, on a steady level (the
 // position ramp), a steady tone and tone bursts, at every tool setting;
 // nor does a riff's stop, the song's pause, a riff started while playing,
-// a device or buffer change, the recording's end, or quitting.
+// a device or buffer change, the recording's end, quitting, a session
+// load while a riff plays, or the song emptied while it plays.
 #include "BurstGrid.h"
 #include "CaptureAnalysis.h"
 #include "JamFakes.h"
@@ -225,6 +226,8 @@ enum class Event {
     BufferChange,     // playing, another buffer length
     End,              // the recording (its last 10 ms fading) ends, the loop off
     Quit,             // playing, the player goes (the window closes)
+    SessionLoad,      // a riff plays, a session hands its recording over again
+    SongEmptied,      // the song plays, its last slot is emptied
 };
 
 struct EventKind
@@ -241,6 +244,8 @@ const EventKind eventKinds[] = {
     {"buffer_change", Event::BufferChange},
     {"end", Event::End},
     {"quit", Event::Quit},
+    {"session_load", Event::SessionLoad},
+    {"song_emptied", Event::SongEmptied},
 };
 
 using EventRow = std::tuple<EventKind, FadeCase>;
@@ -297,9 +302,9 @@ TEST_P(Interruption, LeavesNoStepBeyondTheFades)
     JamListener t(c, endingTone(c.rateHz));
     if (event == Event::End)
         t.rig.setSelection(t.rig.frames() - c.rateHz / 2, t.rig.frames() - c.rateHz / 2);
-    t.start(event == Event::RiffStop        ? &AudioPlayer::playRiff
-                : event == Event::SongPause ? &AudioPlayer::playSong
-                                            : &AudioPlayer::play);
+    const bool riff = event == Event::RiffStop || event == Event::SessionLoad;
+    const bool song = event == Event::SongPause || event == Event::SongEmptied;
+    t.start(riff ? &AudioPlayer::playRiff : song ? &AudioPlayer::playSong : &AudioPlayer::play);
     ASSERT_TRUE(t.rig.player->isPlaying());
     // A quarter of the tone's period past a whole number of them: the
     // event comes near its peak.
@@ -335,6 +340,19 @@ TEST_P(Interruption, LeavesNoStepBeyondTheFades)
     case Event::Quit:
         t.rig.player.reset();
         t.rig.clock.advanceFrames(t.ms(100.0), &t.heard);
+        break;
+    case Event::SessionLoad:
+        // The open road of a session load, with the recording playing.
+        EXPECT_TRUE(t.rig.player->setPlaybackVars(t.rig.recording.left.data(), t.rig.recording.right.data(), 2,
+                                                  t.rig.frames(), c.rateHz));
+        EXPECT_FALSE(t.rig.player->isPlaying());
+        break;
+    case Event::SongEmptied:
+        // The stepping finds it within a block, then the song row says so.
+        t.song.setSlot(0, SongSource::emptySlot);
+        t.play(1024);
+        t.rig.player->stopSongPlayback();
+        EXPECT_FALSE(t.rig.player->isPlaying());
         break;
     }
     if (event != Event::Quit)
