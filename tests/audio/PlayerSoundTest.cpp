@@ -194,16 +194,23 @@ public:
             noteCapture();
         }
     }
-    // The capture frame being recorded at t: from the first note at or
-    // after it. The capture lags the sink a little, so sound that reached
-    // the sink at t is heard a few ms after this frame. -1 without a note.
+    // The capture frame being recorded at t, from the notes of the next
+    // quarter second. A note lags the capture by however much the listener
+    // had not read yet, so each one, taken back to t, is at most the frame
+    // recorded then: the latest of them is the closest. The capture lags the
+    // sink a little, so sound that reached the sink at t is heard a few ms
+    // after this frame. -1 without a note.
     std::int64_t captureFrameAt(sound_tries::Clock::time_point t) const
     {
+        std::int64_t frame = -1;
         for (const auto& [at, frames] : captureNotes) {
-            if (at >= t)
-                return frames - std::int64_t(std::chrono::duration<double>(at - t).count() * kRate);
+            if (at < t)
+                continue;
+            if (frame >= 0 && at - t > std::chrono::milliseconds(250))
+                break;
+            frame = std::max(frame, frames - std::int64_t(std::chrono::duration<double>(at - t).count() * kRate));
         }
-        return -1;
+        return frame;
     }
 
     // Until the player has ended by itself and its last frames have
