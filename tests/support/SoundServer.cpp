@@ -106,7 +106,8 @@ bool SoundServer::start()
                                   "default-sample-format = float32le\n"
                                   "default-sample-rate = 44100\n"
                                   "alternate-sample-rate = 44100\n"
-                                  "default-sample-channels = 2\n";
+                                  "default-sample-channels = 2\n"
+                                  "enable-shm = no\n";
     // No rewinds: a new stream would otherwise be mixed into audio the
     // sink had already rendered, and the monitor, which has handed that
     // audio out, never gets the stream's first milliseconds.
@@ -120,7 +121,12 @@ bool SoundServer::start()
                                   .arg(kChannels)
                                   .arg(socket)
                                   .toLocal8Bit();
+    // No shared memory either side, the audio copied over the socket: this
+    // release aborts now and then as a client whose blocks it imported
+    // goes (memblock.c asserts n_imported > 0), and a card opened after
+    // that finds no server.
     const QByteArray clientConf = QStringLiteral("autospawn = no\n"
+                                                 "enable-shm = no\n"
                                                  "default-server = unix:%1\n"
                                                  "cookie-file = %2/cookie\n")
                                       .arg(socket, d)
