@@ -743,12 +743,14 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
         EXPECT_LT(over, fadeOutFrames + kQuietFadeFrames + kFrameTolerance)
             << "frames skipped: " << describe(track);
         const float outStep = largestStep(heard, change.first - kRate / 10, change.first + 1);
-        const float inStep = largestStep(heard, change.last, change.last + kRate / 10);
+        // Up to the recording's last frame: the recording ends as it is,
+        // unfaded, and a late change leaves less than the window after it.
+        const std::int64_t cameBackTo = std::min(change.last + kRate / 10, sound.last + 1);
+        const float inStep = largestStep(heard, change.last, cameBackTo);
         t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.first - kRate / 10),
                                            evidence.captureS(change.first), "a cut as the change began"),
                      [&] { EXPECT_LT(outStep, kFadedStep) << "a cut as the change began"; });
-        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last),
-                                           evidence.captureS(change.last + kRate / 10),
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last), evidence.captureS(cameBackTo),
                                            "a cut as the sound came back"),
                      [&] { EXPECT_LT(inStep, kFadedStep) << "a cut as the sound came back"; });
         const double silenceMs = 1000.0 * double(change.frames()) / kRate;
