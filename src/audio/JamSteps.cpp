@@ -23,6 +23,15 @@ const RiffSource* riffAt(const Riffs& riffs, int riff)
     return (riff >= 0 && riff < riffCount) ? riffs[size_t(riff)] : nullptr;
 }
 
+// A step on a beat at or past the recording's end holds no frame: taken,
+// it would sound the silence after the end up to the next check, after a
+// step that ends on the recording's last frame without fading into the
+// jump that follows.
+bool holdsFrames(const StepWindow& window)
+{
+    return window.first < window.end;
+}
+
 SongSlot usedSlot(const SongSource* song, const Riffs& riffs, int slot)
 {
     const int riff = riffOfSlot(song, riffs, slot);
@@ -111,17 +120,28 @@ StepCheck checkRiffStep(const RiffSource* riff, const BeatGrid& grid, int step, 
         return check;
 
     // 2. The next step of the loop; after the last (or a step the user
-    //    cut from the loop meanwhile) step 0.
-    const bool wrapped = !(step < riff->getLoopLength());
-    const int next = wrapped ? 0 : step + 1;
-    const int nextBeat = riff->beatIndex(next);
+    //    cut from the loop meanwhile) step 0. A step without frames is
+    //    passed over (the first is kept when none has any).
     check.kind = StepCheck::Kind::Step;
-    check.step = next;
-    check.stepFactor = riff->stepPitch(next);
-    check.wrapped = wrapped;
+    int next = step;
+    bool wrapped = false;
+    for (int n = 0; n <= RiffSource::stepCount; ++n) {
+        const bool wraps = !(next < riff->getLoopLength());
+        next = wraps ? 0 : next + 1;
+        wrapped = wrapped || wraps;
+        const StepWindow window = stepWindow(grid, riff->beatIndex(next));
+        if (n > 0 && !holdsFrames(window))
+            continue;
+        check.step = next;
+        check.wrapped = wrapped;
+        check.window = window;
+        if (holdsFrames(window))
+            break;
+    }
+    check.stepFactor = riff->stepPitch(check.step);
     // 3. Steps on consecutive beats play on without a jump.
+    const int nextBeat = riff->beatIndex(check.step);
     check.jumpTo = nextBeat != beat + 1 ? jumpTarget(grid, nextBeat) : -1;
-    check.window = stepWindow(grid, nextBeat);
     return check;
 }
 
@@ -155,31 +175,50 @@ StepCheck checkSongStep(const Riffs& riffs, const SongSource* song, const BeatGr
     if (check.window.contains(position))
         return check;
 
-    // 3. The next step of the riff, or step 0 of the next used slot.
+    // 3. The next step of the riff, or step 0 of the next used slot; a
+    //    step without frames is passed over (the first is kept when none
+    //    has any).
     SongSlot nextSlot = playing;
-    int next = step + 1;
-    if (!(step < riff->getLoopLength())) {
-        next = 0;
-        nextSlot = nextUsedSlot(song, riffs, playing.slot);
-        if (nextSlot.slot < 0) {
-            check.kind = StepCheck::Kind::Stop;
-            check.riff = -1;
-            return check;
+    const RiffSource* nextRiff = riff;
+    int next = step;
+    bool wrapped = false;
+    SongSlot taken;
+    for (int n = 0; n <= SongSource::slotCount * RiffSource::stepCount; ++n) {
+        if (next < nextRiff->getLoopLength()) {
+            ++next;
+        } else {
+            next = 0;
+            nextSlot = nextUsedSlot(song, riffs, nextSlot.slot);
+            if (nextSlot.slot < 0)
+                break; // the song was emptied meanwhile
+            nextRiff = riffs[size_t(nextSlot.riff)];
+            wrapped = wrapped || nextSlot.wrapped;
         }
+        const StepWindow window = stepWindow(grid, nextRiff->beatIndex(next));
+        if (n > 0 && !holdsFrames(window))
+            continue;
+        taken = nextSlot;
+        check.step = next;
+        check.wrapped = wrapped;
+        check.window = window;
+        if (holdsFrames(window))
+            break;
     }
-    const RiffSource* nextRiff = riffs[size_t(nextSlot.riff)];
-    const int nextBeat = nextRiff->beatIndex(next);
+    if (taken.slot < 0) {
+        check.kind = StepCheck::Kind::Stop;
+        check.riff = -1;
+        return check;
+    }
+    const RiffSource* takenRiff = riffs[size_t(taken.riff)];
+    const int nextBeat = takenRiff->beatIndex(check.step);
     check.kind = StepCheck::Kind::Step;
-    check.step = next;
-    check.slot = nextSlot.slot;
-    check.riff = nextSlot.riff;
-    check.stepFactor = nextRiff->stepPitch(next);
-    check.wrapped = nextSlot.wrapped;
-    check.slotChanged = nextSlot.slot != slot;
+    check.slot = taken.slot;
+    check.riff = taken.riff;
+    check.stepFactor = takenRiff->stepPitch(check.step);
+    check.slotChanged = taken.slot != slot;
     // 4. A step on the beat after the last plays on without a jump, also
     //    across slots.
     check.jumpTo = nextBeat != beat + 1 ? jumpTarget(grid, nextBeat) : -1;
-    check.window = stepWindow(grid, nextBeat);
     return check;
 }
 

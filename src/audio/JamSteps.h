@@ -124,7 +124,10 @@ struct StepCheck
 // Riff playback: `step` of `riff` plays and the read position is at
 // `position`. Leaving the step's window takes the next step of the loop
 // (step 0 after the last), with a jump unless its beat follows the last
-// step's beat directly. A riff that cannot play (none, or no beats) stays.
+// step's beat directly. A step that holds no frame (on a beat at or past
+// the recording's end) is passed over, in riffs and songs alike, so the
+// step before it fades into the jump that follows and the next plays at
+// once. A riff that cannot play (none, or no beats) stays.
 StepCheck checkRiffStep(const RiffSource* riff, const BeatGrid& grid, int step, int position);
 
 // Song playback: `step` of the riff in `slot` plays. An empty slot first

@@ -4,7 +4,9 @@
 // in the step (and song slot) that played there, at that step's pitch,
 // faded in, whatever the queue behind it held (a step's jump, a new pitch,
 // the riff's wrap, the next slot); nothing is skipped or played twice,
-// and the jam tab hears every step once, in order.
+// and the jam tab hears every step once, in order. Where the last step
+// (or a loop's pass) ends at the recording's end, the next starts as it
+// does a beat before the end, with a change just before or without.
 #include "HeardSignals.h"
 #include "JamFakes.h"
 #include "RowName.h"
@@ -37,6 +39,23 @@ enum class Road {
     DeviceAndBuffer, // both in one visit of the dialog: the second replaces a stream that just started
 };
 
+// Makes the change while playing.
+void change(AudioPlayer& player, Road road)
+{
+    switch (road) {
+    case Road::Device:
+        player.setAudioDevice(1);
+        break;
+    case Road::Buffer:
+        player.setDeviceBufferSize(200);
+        break;
+    case Road::DeviceAndBuffer:
+        player.setAudioDevice(1);
+        player.setDeviceBufferSize(200);
+        break;
+    }
+}
+
 struct ChangeCase
 {
     const char* name;
@@ -62,12 +81,16 @@ struct Heard
     std::vector<int> songSlots; // setCurrentSongStep
 };
 
+constexpr int recordingFrames = spacing * (beatCount + 1);
+
+std::vector<float> listenersLeft()
+{
+    return synth::whiteNoise(recordingFrames, 0.5f, 1);
+}
+
 struct JamListener
 {
-    JamListener()
-        : rig(TestRecording{synth::whiteNoise(spacing * (beatCount + 1), 0.5f, 1),
-                            synth::whiteNoise(spacing * (beatCount + 1), 0.5f, 2)},
-              rate)
+    JamListener() : rig(TestRecording{listenersLeft(), synth::whiteNoise(recordingFrames, 0.5f, 2)}, rate)
     {
         rig.model.handOver(evenBeats(beatCount, float(spacing), float(spacing)));
         for (int r = 0; r < jamplay::riffCount; ++r) {
@@ -84,15 +107,16 @@ struct JamListener
                          [this](int slot) { told.songSlots.push_back(slot); });
     }
 
-    // The song's second slot plays riff "C" on beats 19 and 20 instead,
-    // over beats that go on past the recording (as the analysis
-    // extrapolates them): its last step ends where the recording does.
-    void endSongAtTheRecordingsEnd()
+    // The song's second slot plays riff "C" on `beats` instead, over beats
+    // that go on past the recording (as the analysis extrapolates them):
+    // beat 19's step ends on the recording's last frame, and beat 20 lies
+    // at its end, so a step on it holds no frame.
+    void endSongWith(std::initializer_list<int> beats)
     {
         rig.model.handOver(evenBeats(beatCount + 2, float(spacing), float(spacing)));
         for (int r = 0; r < jamplay::riffCount; ++r)
             riffs.riff[r].setBeatCount(beatCount + 2);
-        riffs.riff[2].setBeats({19, 20});
+        riffs.riff[2].setBeats(beats);
         song.setSlot(1, 2);
     }
 
@@ -161,30 +185,19 @@ void changeAndCompare(const ChangeCase& c, bool songEndsAtTheRecordingsEnd)
     // Played on without a change.
     JamListener plain;
     if (songEndsAtTheRecordingsEnd)
-        plain.endSongAtTheRecordingsEnd();
+        plain.endSongWith({19, 20});
     plain.start(c.song);
     plain.rig.playFrames(listened + firstUnheard);
     plain.takePushed(plain.rig.probe->lastStream);
 
     JamListener t;
     if (songEndsAtTheRecordingsEnd)
-        t.endSongAtTheRecordingsEnd();
+        t.endSongWith({19, 20});
     t.start(c.song);
     t.rig.playFrames(firstUnheard - fadeOut);
     const StreamHandle before = t.rig.probe->lastStream;
     ASSERT_EQ(heard::pushedFrames(*t.rig.probe, before) - t.rig.probe->queuedFramesNow() + fadeOut, firstUnheard);
-    switch (c.road) {
-    case Road::Device:
-        t.rig.player->setAudioDevice(1);
-        break;
-    case Road::Buffer:
-        t.rig.player->setDeviceBufferSize(200);
-        break;
-    case Road::DeviceAndBuffer:
-        t.rig.player->setAudioDevice(1);
-        t.rig.player->setDeviceBufferSize(200);
-        break;
-    }
+    change(*t.rig.player, c.road);
     ASSERT_TRUE(t.rig.player->isPlaying());
     const bool pitchedAtTheChange = c.step == 3;
     EXPECT_FLOAT_EQ(chain::interpfactor.load(), pitchedAtTheChange ? pitchUp : 1.0f)
@@ -287,12 +300,12 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"device_and_buffer_song_before_the_next_slot", Road::DeviceAndBuffer, true, 4, 480.0}),
     RowName());
 
-// The song's last slot ends at the recording's end: a change in that
+// The song's last slot ends at the recording's end: a change in its last
 // step's last frames goes on from the first frame not heard to the
 // recording's end, and the song starts over from there as it does played
-// on. Riff "C" plays step 5 (beat 19) from 5 · spacing and step 6 (beat
-// 20, its window cut at the recording's end) for 2048 frames from
-// 6 · spacing.
+// on. Riff "C" plays step 5 (beat 19) from 5 · spacing up to the
+// recording's last frame; its step on beat 20 holds no frame and is
+// passed over, so the song starts over at 6 · spacing.
 class JamDeviceChangeAtTheEnd : public ::testing::TestWithParam<ChangeCase>
 {
 };
@@ -303,11 +316,215 @@ TEST_P(JamDeviceChangeAtTheEnd, GoesOnToTheRecordingsEndAndStartsOver)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jam, JamDeviceChangeAtTheEnd,
-                         ::testing::Values(ChangeCase{"device_in_the_last_frames", Road::Device, true, 6, 20.0},
-                                           ChangeCase{"buffer_in_the_last_frames", Road::Buffer, true, 6, 20.0},
+                         ::testing::Values(ChangeCase{"device_in_the_last_frames", Road::Device, true, 5, 480.0},
+                                           ChangeCase{"buffer_in_the_last_frames", Road::Buffer, true, 5, 480.0},
+                                           ChangeCase{"device_5_ms_before_the_end", Road::Device, true, 5, 495.0},
                                            ChangeCase{"device_and_buffer_in_the_last_frames",
-                                                      Road::DeviceAndBuffer, true, 6, 40.0}),
+                                                      Road::DeviceAndBuffer, true, 5, 470.0}),
                          RowName());
+
+// --- The splice at the recording's end -------------------------------------
+
+// What plays up to the recording's end: the song (its second slot riff
+// "C"), riff "C" alone, or the transport's loop over the same frames.
+enum class Subject { Song, Riff, Loop };
+
+// Where the last step with frames (the loop's pass) ends.
+enum class Ending {
+    BeforeTheEnd,   // riff "C" on beats 17, 18; a loop over the same frames
+    AtTheEnd,       // riff "C" on beats 18, 19: on the recording's last frame; a loop from beat 18 to the end
+    StepPastTheEnd, // riff "C" on beats 19, 20: beat 19's step ends on the last frame, beat 20's holds none
+    WholeRecording, // the loop without a selection, played from beat 18
+};
+
+struct EndCase
+{
+    const char* name;
+    Subject subject;
+    Ending ending;
+    bool changes; // a change in the last 20 ms before the splice
+    Road road;
+};
+
+std::ostream& operator<<(std::ostream& os, const EndCase& c)
+{
+    return os << c.name;
+}
+
+// Beat b is heard from spacing · (b + 1) on.
+constexpr int heardBeat(int b)
+{
+    return spacing * (b + 1);
+}
+
+// Where the last step (or pass) ends and the next begins: at output frame
+// `at`, after recording frame lastEnd − 1, with recording frame nextStart.
+struct Splice
+{
+    int at;
+    int lastEnd;
+    int nextStart;
+};
+
+Splice spliceOf(Subject subject, Ending ending)
+{
+    const int firstBeatOfC = ending == Ending::BeforeTheEnd ? 17 : ending == Ending::AtTheEnd ? 18 : 19;
+    const int stepsWithFrames = ending == Ending::StepPastTheEnd ? 1 : 2;
+    const int lastEnd = ending == Ending::BeforeTheEnd ? heardBeat(19) : recordingFrames;
+    switch (subject) {
+    case Subject::Song:
+        // Riff "A" first: five steps of a beat each, then riff "A" again.
+        return Splice{(5 + stepsWithFrames) * spacing, lastEnd, heardBeat(4)};
+    case Subject::Riff:
+        return Splice{stepsWithFrames * spacing, lastEnd, heardBeat(firstBeatOfC)};
+    case Subject::Loop:
+        break;
+    }
+    return Splice{2 * spacing, lastEnd, ending == Ending::WholeRecording ? 0 : heardBeat(firstBeatOfC)};
+}
+
+// The left channel as heard from the start: the stream's pushes, and after
+// a change from the first frame not heard on, the new stream's.
+std::vector<float> playThrough(const EndCase& c, int frames)
+{
+    const int fadeOut = int(std::lround(0.003 * rate));
+    const Splice splice = spliceOf(c.subject, c.ending);
+    JamListener t;
+    switch (c.ending) {
+    case Ending::BeforeTheEnd:
+        t.endSongWith({17, 18});
+        break;
+    case Ending::AtTheEnd:
+    case Ending::WholeRecording:
+        t.endSongWith({18, 19});
+        break;
+    case Ending::StepPastTheEnd:
+        t.endSongWith({19, 20});
+        break;
+    }
+    switch (c.subject) {
+    case Subject::Song:
+        t.rig.player->playSong();
+        break;
+    case Subject::Riff:
+        t.rig.player->setRiff(2);
+        t.rig.player->playRiff();
+        break;
+    case Subject::Loop:
+        t.rig.player->loop(true);
+        if (c.ending == Ending::WholeRecording) {
+            t.rig.player->setCurrentPositionFromSession(heardBeat(18));
+            t.rig.player->pause(); // plays from there
+        } else {
+            t.rig.setSelection(splice.nextStart, splice.lastEnd);
+            t.rig.player->play();
+        }
+        break;
+    }
+    t.rig.player->feedOnce();
+    if (!c.changes) {
+        t.rig.playFrames(frames);
+        t.takePushed(t.rig.probe->lastStream);
+        return t.told.left;
+    }
+
+    const int firstUnheard = splice.at - int(std::lround(0.020 * rate));
+    t.rig.playFrames(firstUnheard - fadeOut);
+    const StreamHandle before = t.rig.probe->lastStream;
+    EXPECT_EQ(heard::pushedFrames(*t.rig.probe, before) - t.rig.probe->queuedFramesNow() + fadeOut, firstUnheard);
+    change(*t.rig.player, c.road);
+    t.rig.player->feedOnce();
+    t.rig.playFrames(frames - firstUnheard);
+    EXPECT_NE(t.rig.probe->lastStream, before) << "the stream went on unfaded";
+    t.takePushed(before);
+    t.told.left.resize(size_t(firstUnheard));
+    std::vector<float> heardLeft = t.told.left;
+    t.told.left.clear();
+    t.takePushed(t.rig.probe->lastStream);
+    heardLeft.insert(heardLeft.end(), t.told.left.begin(), t.told.left.end());
+    return heardLeft;
+}
+
+class RecordingsEnd : public ::testing::TestWithParam<EndCase>
+{
+};
+
+// The last step (or pass) before the recording's end fades out to its
+// last frame and the next starts faded in at once, exactly as where the
+// last step ends a beat before the end, with or without a change just
+// before: no silence past the end, no cut at full level.
+TEST_P(RecordingsEnd, SplicesAsABeatBeforeIt)
+{
+    const EndCase& c = GetParam();
+    const Splice splice = spliceOf(c.subject, c.ending);
+    const EndCase reference{"reference", c.subject, Ending::BeforeTheEnd, false, Road::Device};
+    const Splice referenceSplice = spliceOf(c.subject, Ending::BeforeTheEnd);
+    const int after = 2048;
+    const std::vector<float> heardLeft = playThrough(c, splice.at + after + rate / 10);
+    const std::vector<float> referenceLeft = playThrough(reference, referenceSplice.at + after + rate / 10);
+    ASSERT_GE(heardLeft.size(), size_t(splice.at + after));
+    ASSERT_GE(referenceLeft.size(), size_t(referenceSplice.at + after));
+
+    // Faded out and in around the splice; sounding on both sides of it.
+    const std::vector<float>& x = heardLeft;
+    float edge = 0.0f;
+    for (int k = splice.at - 2; k < splice.at + 2; ++k)
+        edge = std::max(edge, std::fabs(x[size_t(k)]));
+    EXPECT_LT(edge, 0.05f) << "a cut at full level";
+    EXPECT_GT(heard::rmsAt(x, splice.at - 400, 200), 0.1) << "the last step's end";
+    EXPECT_GT(heard::rmsAt(x, splice.at + 200, 200), 0.1) << "the next step's start";
+
+    // Frame for frame the reference's gains over the last step's frames up
+    // to its end and the next step's from its start: x[at + k] / rec[s + k]
+    // is the same gain on both sides, so their cross products agree.
+    const std::vector<float> recording = listenersLeft();
+    const auto rec = [&](int frame) {
+        return frame >= 0 && frame < recordingFrames ? recording[size_t(frame)] : 0.0f;
+    };
+    const auto agrees = [&](int k, int source, int referenceSource) {
+        const float a = x[size_t(splice.at + k)] * rec(referenceSource);
+        const float b = referenceLeft[size_t(referenceSplice.at + k)] * rec(source);
+        return std::fabs(a - b) < 1e-4f;
+    };
+    int differing = 0;
+    int firstDiffering = 0;
+    for (int k = -600; k < after; ++k) {
+        const bool before = k < 0;
+        const int source = before ? splice.lastEnd + k : splice.nextStart + k;
+        const int referenceSource = before ? referenceSplice.lastEnd + k : referenceSplice.nextStart + k;
+        if (!agrees(k, source, referenceSource) && differing++ == 0)
+            firstDiffering = k;
+    }
+    EXPECT_EQ(differing, 0) << "frames spliced otherwise than a beat before the end, the first at "
+                            << firstDiffering << " from the splice";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jam, RecordingsEnd,
+    ::testing::Values(
+        EndCase{"song_ends_before_the_end_device", Subject::Song, Ending::BeforeTheEnd, true, Road::Device},
+        EndCase{"song_ends_at_the_end", Subject::Song, Ending::AtTheEnd, false, Road::Device},
+        EndCase{"song_ends_at_the_end_device", Subject::Song, Ending::AtTheEnd, true, Road::Device},
+        EndCase{"song_ends_at_the_end_buffer", Subject::Song, Ending::AtTheEnd, true, Road::Buffer},
+        EndCase{"song_step_past_the_end", Subject::Song, Ending::StepPastTheEnd, false, Road::Device},
+        EndCase{"song_step_past_the_end_device", Subject::Song, Ending::StepPastTheEnd, true, Road::Device},
+        EndCase{"song_step_past_the_end_buffer", Subject::Song, Ending::StepPastTheEnd, true, Road::Buffer},
+        EndCase{"song_step_past_the_end_device_and_buffer", Subject::Song, Ending::StepPastTheEnd, true,
+                Road::DeviceAndBuffer},
+        EndCase{"riff_ends_before_the_end_buffer", Subject::Riff, Ending::BeforeTheEnd, true, Road::Buffer},
+        EndCase{"riff_ends_at_the_end", Subject::Riff, Ending::AtTheEnd, false, Road::Device},
+        EndCase{"riff_ends_at_the_end_device", Subject::Riff, Ending::AtTheEnd, true, Road::Device},
+        EndCase{"riff_step_past_the_end", Subject::Riff, Ending::StepPastTheEnd, false, Road::Device},
+        EndCase{"riff_step_past_the_end_device", Subject::Riff, Ending::StepPastTheEnd, true, Road::Device},
+        EndCase{"riff_step_past_the_end_buffer", Subject::Riff, Ending::StepPastTheEnd, true, Road::Buffer},
+        EndCase{"loop_ends_before_the_end_device", Subject::Loop, Ending::BeforeTheEnd, true, Road::Device},
+        EndCase{"loop_ends_at_the_end", Subject::Loop, Ending::AtTheEnd, false, Road::Device},
+        EndCase{"loop_ends_at_the_end_device", Subject::Loop, Ending::AtTheEnd, true, Road::Device},
+        EndCase{"loop_ends_at_the_end_buffer", Subject::Loop, Ending::AtTheEnd, true, Road::Buffer},
+        EndCase{"loop_whole_recording", Subject::Loop, Ending::WholeRecording, false, Road::Device},
+        EndCase{"loop_whole_recording_device", Subject::Loop, Ending::WholeRecording, true, Road::Device},
+        EndCase{"loop_whole_recording_buffer", Subject::Loop, Ending::WholeRecording, true, Road::Buffer}),
+    RowName());
 
 // A riff picked just before the change stays picked: the frames made
 // again after the change play it (the rewind goes back to the step heard,
@@ -324,18 +541,7 @@ TEST_P(PickedRiff, StaysPickedThroughTheChange)
     t.start(c.song);
     t.rig.playFrames(firstUnheard);
     t.rig.player->setRiff(1);
-    switch (c.road) {
-    case Road::Device:
-        t.rig.player->setAudioDevice(1);
-        break;
-    case Road::Buffer:
-        t.rig.player->setDeviceBufferSize(200);
-        break;
-    case Road::DeviceAndBuffer:
-        t.rig.player->setAudioDevice(1);
-        t.rig.player->setDeviceBufferSize(200);
-        break;
-    }
+    change(*t.rig.player, c.road);
     const size_t changedAt = t.rig.probe->pushes.size();
     t.rig.playFrames(3 * rate);
     // Past the step playing at the change, every block is riff "B"'s

@@ -953,8 +953,9 @@ TEST(JamRenders, TheLastBeatsAtARatioAbove2RenderWithinTheRecording)
     EXPECT_NEAR(std::pow(2.0, (12.0 * std::log2(1.0285) + pitches.at(0).at(0).toDouble()) / 12.0), 2.057, 1e-3);
 
     const QList<float>& riff = jam.rig.player->riffWavLeft;
-    // Beat 47 whole; beat 48's steps end with the recording.
-    EXPECT_GE(riff.size(), 4096);
+    // Beat 47 (at 48 · 4096) up to the recording's end; beat 48 lies past
+    // it, so its steps hold no frame and are passed over.
+    EXPECT_EQ(riff.size(), jam.rig.frames() - 48 * 4096);
     EXPECT_EQ(riff.size(), jam.rig.player->riffWavRight.size());
     EXPECT_TRUE(std::all_of(riff.begin(), riff.end(), [](float v) { return std::isfinite(v); }));
 

@@ -178,6 +178,7 @@ struct RiffStepCase
     int nextStep;
     int jumpTo;
     bool wrapped;
+    int frames = recordingFrames; // the recording's length
 };
 
 void PrintTo(const RiffStepCase& c, std::ostream* os)
@@ -199,7 +200,8 @@ TEST_P(RiffStepping, TakesTheNextStepWhenThePositionLeavesThePlayingOne)
     }
     riff.setLoopLength(c.loopLast == -9 ? int(c.beats.size()) - 1 : c.loopLast);
 
-    const jamplay::StepCheck check = jamplay::checkRiffStep(&riff, evenGrid(), c.step, c.position);
+    const jamplay::StepCheck check =
+        jamplay::checkRiffStep(&riff, gridOf(evenBeats(), c.frames), c.step, c.position);
     EXPECT_STREQ(kindName(check.kind), kindName(c.kind));
     EXPECT_EQ(check.step, c.nextStep);
     if (c.kind == Kind::Step) {
@@ -254,15 +256,40 @@ INSTANTIATE_TEST_SUITE_P(
                      lead(10),
                      true},
         RiffStepCase{"an_empty_riff_replays_its_step_0", {}, -2, 0, lead(3), Kind::Step, 0, lead(0), true},
-        RiffStepCase{"a_riff_whose_first_step_is_placed_but_not_looped",
-                     {7},
-                     -1,
-                     0,
-                     lead(9),
+        RiffStepCase{
+            "a_riff_whose_first_step_is_placed_but_not_looped", {7}, -1, 0, lead(9), Kind::Step, 0, lead(7), true},
+        // The recording ends where beat 12 is heard: a step on it holds
+        // no frame.
+        RiffStepCase{"a_step_past_the_recordings_end_is_passed_over",
+                     {10, 11, 12, 3},
+                     -9,
+                     1,
+                     lead(12),
+                     Kind::Step,
+                     3,
+                     lead(3),
+                     false,
+                     lead(12)},
+        RiffStepCase{"a_last_step_past_the_recordings_end_wraps_at_once",
+                     {10, 11, 12},
+                     -9,
+                     1,
+                     lead(12),
                      Kind::Step,
                      0,
-                     lead(7),
-                     true}),
+                     lead(10),
+                     true,
+                     lead(12)},
+        RiffStepCase{"when_no_step_holds_frames_the_next_is_taken",
+                     {30, 31},
+                     -9,
+                     0,
+                     0,
+                     Kind::Step,
+                     1,
+                     -1,
+                     false,
+                     lead(12)}),
     RowName());
 
 TEST(RiffStepping, NothingHappensWithoutARiffOrWithoutBeats)
@@ -316,6 +343,7 @@ struct SongStepCase
     int jumpTo;
     bool wrapped;
     bool slotChanged;
+    int frames = recordingFrames; // the recording's length
 };
 
 void PrintTo(const SongStepCase& c, std::ostream* os)
@@ -336,7 +364,7 @@ TEST_P(SongStepping, PlaysTheUsedSlotsInOrderAndStartsOver)
         song.setSlot(int(t), c.slots[t]);
 
     const jamplay::StepCheck check =
-        jamplay::checkSongStep(riffs.pointers(), &song, evenGrid(), c.slot, c.step, c.position);
+        jamplay::checkSongStep(riffs.pointers(), &song, gridOf(evenBeats(), c.frames), c.slot, c.step, c.position);
     EXPECT_STREQ(kindName(check.kind), kindName(c.kind));
     if (c.kind == Kind::Stop)
         return;
@@ -455,7 +483,48 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         SongStepCase{
             "a_slot_naming_no_riff_is_empty", {2, 9, 0}, 1, 0, lead(30), Kind::Step, 2, 1, 0, -1, false, true},
-        SongStepCase{"no_used_slot_stops", {-1, -1}, 0, 0, lead(30), Kind::Stop, 0, 0, 0, -1, false, false}),
+        SongStepCase{"no_used_slot_stops", {-1, -1}, 0, 0, lead(30), Kind::Stop, 0, 0, 0, -1, false, false},
+        // The recording ends where beat 22 (or 20) is heard: a step on it
+        // holds no frame and is passed over.
+        SongStepCase{"a_step_past_the_recordings_end_gives_way_to_the_next_slot",
+                     {2, 0},
+                     0,
+                     1,
+                     lead(22),
+                     Kind::Step,
+                     1,
+                     0,
+                     0,
+                     lead(2),
+                     false,
+                     true,
+                     lead(22)},
+        SongStepCase{"a_last_step_past_the_recordings_end_starts_the_song_over_at_once",
+                     {0, 2},
+                     1,
+                     1,
+                     lead(22),
+                     Kind::Step,
+                     0,
+                     0,
+                     0,
+                     lead(2),
+                     true,
+                     true,
+                     lead(22)},
+        SongStepCase{"a_slot_wholly_past_the_end_is_passed_over_onto_the_next_beat",
+                     {0, 2, 3},
+                     0,
+                     1,
+                     lead(4),
+                     Kind::Step,
+                     2,
+                     0,
+                     3,
+                     -1,
+                     false,
+                     true,
+                     lead(20)}),
     RowName());
 
 TEST(SongStepping, ASlotOfARiffThePlayerLacksIsEmpty)
