@@ -49,9 +49,11 @@ constexpr float kFadedStep = 0.03f;
 constexpr double kQuietFadeFrames = 12.0;
 // From the moment a stream first holds what the card takes as it starts to
 // its first frame heard: the card's start, the server's and the capture's
-// latency. A first fill of silence adds the card's whole buffer (at least
-// 20 ms, 62 at the usual 50).
-constexpr double kStartSilenceMs = 50.0;
+// latency (20-48 ms measured; the moment is placed in the capture to
+// within the listener's 10 ms fragments and the sink's render quantum, up
+// to 25 ms). A first fill of silence adds the card's whole buffer (62 ms
+// at the usual 50, 125 at 100).
+constexpr double kStartSilenceMs = 60.0;
 
 // The largest step from one frame to the next in either channel of x
 // (interleaved) over frames [from, to).
