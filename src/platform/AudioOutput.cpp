@@ -175,11 +175,12 @@ public:
 
     ~DeviceAudioOutput() override
     {
-        // The fades under way are played first (quitting while playing).
+        // Quitting while playing: the fades under way are rendered, and the
+        // card plays them out before it closes (the retirer waits for it as
+        // it goes); a card stopped at once drops what its host still holds.
         awaitFades();
-        device_->stop();
+        retireDevice(true);
         mixer_.freeAll();
-        real_.reset();
     }
 
     bool isInitialised() const override { return true; }

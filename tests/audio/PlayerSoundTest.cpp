@@ -38,6 +38,9 @@ constexpr int kRate = SoundServer::kRateHz;
 // The position signal at the player's full volume stays near 0.37 after
 // the overlap-add; its fades below this carry too little to read back.
 constexpr float kSounding = 0.02f;
+// Nothing the server adds or the device leaves over reaches this; a tone
+// at 0.3 passes below it for no whole frame at its zero crossings.
+constexpr float kSilence = 1e-4f;
 // Half a frame: a heard frame reads back to one source frame or none.
 constexpr double kFrameTolerance = 0.5;
 // The signal's right channel is heard at 0.37: a cut steps by that much,
@@ -558,9 +561,6 @@ class ServerChange : public ::testing::TestWithParam<ChangeCase>
 TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
 {
     const ChangeCase c = GetParam();
-    // Nothing the server adds or the device leaves over reaches this; a
-    // tone at 0.3 passes below it for no whole frame at its zero crossings.
-    constexpr float kSilence = 1e-4f;
     constexpr int kChangeWindowMs = 1200; // the old device's fade to the new one's, and room
     runTries([&](Try& t) {
         ServerRig rig;
@@ -771,6 +771,59 @@ INSTANTIATE_TEST_SUITE_P(
                       EndChangeCase{"buffer_0_05_s", 0.05, false}, EndChangeCase{"device_0_5_s", 0.5, true},
                       EndChangeCase{"device_0_2_s", 0.2, true}, EndChangeCase{"device_0_05_s", 0.05, true}),
     RowName());
+
+// Quitting while playing, as the window does (Stop as it closes, or
+// nothing), the player and then the output going: the tone fades out on
+// the card, heard whole, not cut where the card was closed.
+struct QuitCase
+{
+    const char* name;
+    bool stopFirst;
+};
+
+class ServerQuit : public ::testing::TestWithParam<QuitCase>
+{
+};
+
+TEST_P(ServerQuit, FadesOut)
+{
+    const QuitCase c = GetParam();
+    runTries([&](Try& t) {
+        ServerRig rig;
+        rig.start();
+        if (t.failedFatally())
+            return;
+        rig.load(synth::tones({{220.0, 0.4f, 1.0f, 1.0f}}, 5 * kRate, kRate));
+        rig.startListening();
+        rig.player->play();
+        rig.wait(1500);
+        ASSERT_TRUE(rig.player->isPlaying());
+        if (c.stopFirst) {
+            rig.player->stop();
+            rig.player->stopThread();
+        }
+        rig.player->close();
+        rig.player.reset();
+        rig.watch->closeInner();
+        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 10000, kSilence)) << "no sound, or it never ends";
+        const std::vector<float> heard = rig.listener->stop();
+
+        const capture::Span sound = capture::soundSpan(heard, kSilence);
+        ASSERT_FALSE(sound.empty()) << "nothing heard";
+        const std::int64_t stopAt = capture::soundSpan(heard, kSounding).last;
+        const float step = largestStep(heard, stopAt - kRate / 10, sound.last + 2);
+        const sound_tries::Evidence evidence = rig.evidence({});
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(stopAt - kRate / 10),
+                                           evidence.captureS(sound.last + 2), "quitting cuts"),
+                     [&] { EXPECT_LT(step, kFadedStep) << "quitting cuts"; });
+        std::cout << "[ measured ] " << c.name << ": largest step at the end " << step << "\n";
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Quitting, ServerQuit,
+                         ::testing::Values(QuitCase{"stopped_as_the_window_closes", true},
+                                           QuitCase{"while_playing", false}),
+                         RowName());
 
 // Two beats looped: every pass is the selection's frames and nothing
 // else, its last frame just before the wrap and its first just after, and

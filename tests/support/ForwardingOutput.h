@@ -13,6 +13,15 @@ class ForwardingOutput : public AudioOutput
 public:
     explicit ForwardingOutput(std::unique_ptr<AudioOutput> inner) : inner_(std::move(inner)) { }
 
+    // The layer underneath goes, as when the app quits, while what this
+    // one noted stays readable; nothing but underrunCount may be called
+    // after.
+    void closeInner()
+    {
+        closedUnderruns_ = inner_->underrunCount();
+        inner_.reset();
+    }
+
     bool isInitialised() const override { return inner_->isInitialised(); }
     QStringList deviceNames() const override { return inner_->deviceNames(); }
     QString currentDeviceName() const override { return inner_->currentDeviceName(); }
@@ -38,9 +47,10 @@ public:
     std::int64_t queuedBytes(StreamHandle stream) const override { return inner_->queuedBytes(stream); }
     bool markEnd(StreamHandle stream) override { return inner_->markEnd(stream); }
     double drainPeriodMs() const override { return inner_->drainPeriodMs(); }
-    std::int64_t underrunCount() const override { return inner_->underrunCount(); }
+    std::int64_t underrunCount() const override { return inner_ ? inner_->underrunCount() : closedUnderruns_; }
     bool takeDeviceFailure() override { return inner_->takeDeviceFailure(); }
 
 private:
     std::unique_ptr<AudioOutput> inner_;
+    std::int64_t closedUnderruns_ = 0;
 };
