@@ -710,6 +710,8 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
                               [&] { return std::int64_t(rig.player->getSampleIndexPtr()->load()); },
                               [&] { rig.noteCapture(); }))
             << "the play position stood still";
+        // The capture lags the sink a little: the change is heard after this.
+        const std::int64_t askedAt = rig.listener->framesSoFar();
         if (c.device)
             rig.player->setAudioDevice(rig.serverDevice);
         else
@@ -727,8 +729,12 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
         EXPECT_EQ(track.unmapped, 0) << describe(track);
         EXPECT_NEAR(track.last, frames - 1, kFrameTolerance) << "the end is not heard: " << describe(track);
         EXPECT_NEAR(track.highest, frames - 1, kFrameTolerance) << describe(track);
-        ASSERT_FALSE(runs.empty()) << "no silence at the change: " << describe(track);
-        const capture::Span change = longest(runs);
+        // The change's silence is the first after it was asked; a gap the
+        // machine made elsewhere may be longer.
+        const auto changeRun =
+            std::find_if(runs.begin(), runs.end(), [&](const capture::Span& run) { return run.first >= askedAt; });
+        ASSERT_NE(changeRun, runs.end()) << "no silence at the change: " << describe(track);
+        const capture::Span change = *changeRun;
         const sound_tries::Evidence evidence = rig.evidence(allBut(runs, change));
         t.stallProne(sound_tries::judgeGaps(evidence),
                      [&] { EXPECT_TRUE(evidence.gaps.empty()) << "one silence, the change:" << describe(runs); });
