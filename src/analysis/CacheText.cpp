@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include <sys/stat.h>
@@ -64,16 +65,42 @@ bool parseSize(const QByteArray& record, Recording& recording)
     return true;
 }
 
-// Upper-case hex of `bytes` bytes: the bytes; empty for anything else.
-QByteArray parseHex(const QByteArray& hex, int bytes)
+// An upper-case hex digit's value; -1 for anything else.
+int hexDigit(char c)
 {
-    if (hex.size() != 2 * bytes)
-        return QByteArray();
-    for (char c : hex) {
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
-            return QByteArray();
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Whether the `2 * bytes` characters at hex are upper-case hex.
+bool isHex(const char* hex, int bytes)
+{
+    for (int i = 0; i < 2 * bytes; ++i) {
+        if (hexDigit(hex[i]) < 0)
+            return false;
     }
-    return QByteArray::fromHex(hex);
+    return true;
+}
+
+// The bytes of `2 * bytes` characters of upper-case hex, read in place.
+QByteArray hexBytes(const char* hex, int bytes)
+{
+    QByteArray decoded(bytes, Qt::Uninitialized);
+    for (int i = 0; i < bytes; ++i)
+        decoded[i] = char(hexDigit(hex[2 * i]) << 4 | hexDigit(hex[2 * i + 1]));
+    return decoded;
+}
+
+// Upper-case hex of `bytes` bytes, `size` characters at hex: the bytes;
+// empty for anything else.
+QByteArray parseHex(const char* hex, int size, int bytes)
+{
+    if (size != 2 * bytes || !isHex(hex, bytes))
+        return QByteArray();
+    return hexBytes(hex, bytes);
 }
 
 QByteArray sha1(const QByteArray& bytes)
@@ -122,30 +149,38 @@ struct StoredHead
 QByteArray recordBefore(const QByteArray& fileName, int end, const QByteArray& start, int bytes)
 {
     const int recordStart = end - int(start.size()) - 2 * bytes;
-    if (recordStart < 0 || fileName.mid(recordStart, start.size()) != start)
+    if (recordStart < 0 || end > fileName.size()
+        || std::memcmp(fileName.constData() + recordStart, start.constData(), size_t(start.size())) != 0)
         return QByteArray();
-    return parseHex(fileName.mid(recordStart + start.size(), 2 * bytes), bytes);
+    return parseHex(fileName.constData() + recordStart + start.size(), 2 * bytes, bytes);
 }
 
 // The work record ending at `end` of fileName, read into work: where it
-// starts, or `end` when there is none there.
+// starts, or `end` when there is none there. Its ids are read in place: a
+// folder's scan reads thousands of them.
 int workBefore(const QByteArray& fileName, int end, Work& work)
 {
     const int start = fileName.lastIndexOf(workStartText, end - 1);
     if (start < 0)
         return end;
-    const QList<QByteArray> ids =
-        fileName.mid(start + workStartText.size(), end - start - workStartText.size()).split(' ');
-    if (ids.size() > 1 + maxAncestors)
+    const int idsStart = start + int(workStartText.size());
+    // Exactly 2 * workIdBytes digits each, one blank between two.
+    constexpr int idStride = 2 * workIdBytes + 1;
+    const int length = end - idsStart;
+    if (length < 0 || (length + 1) % idStride != 0 || (length + 1) / idStride > 1 + maxAncestors)
         return end;
-    QList<QByteArray> parsed;
-    for (const QByteArray& hex : ids) {
-        parsed << parseHex(hex, workIdBytes);
-        if (parsed.last().isEmpty())
+    const int count = (length + 1) / idStride;
+    const char* ids = fileName.constData() + idsStart;
+    for (int i = 0; i < count; ++i) {
+        const char* id = ids + i * idStride;
+        if (!isHex(id, workIdBytes) || (i + 1 < count && id[2 * workIdBytes] != ' '))
             return end;
     }
-    work.id = parsed.takeFirst();
-    work.ancestors = parsed;
+    work.id = hexBytes(ids, workIdBytes);
+    work.ancestors.clear();
+    work.ancestors.reserve(count - 1);
+    for (int i = 1; i < count; ++i)
+        work.ancestors.append(hexBytes(ids + i * idStride, workIdBytes));
     return start;
 }
 
