@@ -118,14 +118,17 @@ bool readHead(QIODevice& file, QByteArray& line, bool& whole, Head& head, qint64
     // A glance at the start of the text is enough for nearly every cache;
     // a long path is restored up to the longest head, never further (a
     // crafted file may inflate to megabytes).
-    SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    QByteArray plain = crypt.decryptStart(
-        QByteArray::fromBase64(QByteArray::fromRawData(line.constData(), std::min(line.size(), glanceBytes))),
-        glanceBytes);
+    static const SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    // The scrambled bytes in a room of the thread, kept from glance to
+    // glance.
+    thread_local QByteArray cypher;
+    SimpleCrypt::fromBase64(line.constData(), std::min(line.size(), glanceBytes), cypher);
+    QByteArray plain = crypt.decryptStart(cypher, glanceBytes);
     qint64 restored = plain.size();
     bool found = headOfStart(plain, false, head);
     if (!found) {
-        plain = crypt.decryptStart(QByteArray::fromBase64(line), glanceTextBytes);
+        SimpleCrypt::fromBase64(line.constData(), line.size(), cypher);
+        plain = crypt.decryptStart(cypher, glanceTextBytes);
         restored += plain.size();
         found = headOfStart(plain, whole && plain.size() < glanceTextBytes, head);
     }
