@@ -43,6 +43,20 @@ QString errorText(int error)
 
 Opening openForReading(const QString& path, Links links, QFile& file)
 {
+    int fd = -1;
+    const Opening opening = openForReading(path, links, fd);
+    if (opening != Opening::Opened)
+        return opening;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Opening::CannotOpen;
+    }
+    return Opening::Opened;
+}
+
+Opening openForReading(const QString& path, Links links, int& fd)
+{
+    fd = -1;
     const QByteArray local = QFile::encodeName(path);
     struct stat info
     {
@@ -56,20 +70,17 @@ Opening openForReading(const QString& path, Links links, QFile& file)
     // Non-blocking: should the name have become a FIFO meanwhile, the open
     // does not wait for a writer.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refused ? O_NOFOLLOW : 0);
-    const int fd = ::open(local.constData(), flags);
-    if (fd < 0) {
+    const int opened = ::open(local.constData(), flags);
+    if (opened < 0) {
         if (errno == ENOENT)
             return Opening::Missing;
         return errno == ELOOP ? Opening::NotAFile : Opening::CannotOpen;
     }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(opened);
         return Opening::NotAFile;
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Opening::CannotOpen;
-    }
+    fd = opened;
     return Opening::Opened;
 }
 
