@@ -531,7 +531,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, AwkwardPaths,
                                            "/Music/a:b/c: d.wav", "/Musik/Grüße/Ünïcode ♯.ogg", "b",
                                            "/Music/frames 1 rate 2", "/Music/x\rframes 1 rate 2\rbeats: y.wav",
                                            "/Music/fingerprint 00\rframes 1 rate 2.wav",
-                                           "/Music/x\rorigin 0123456789ABCDEF0123456789ABCDEF01234567"));
+                                           "/Music/x\rorigin 0123456789ABCDEF0123456789ABCDEF01234567",
+                                           "/Music/x\rfile 12",
+                                           "/Music/x\rwork 0123456789ABCDEF0123456789ABCDEF/y.wav"));
 
 // The glance at a cache's recording and the whole read agree on what is a
 // cache and whose; a head longer than any path is no recording's, and is
