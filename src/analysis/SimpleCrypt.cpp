@@ -68,10 +68,13 @@ QByteArray uncompressBounded(const QByteArray& data)
 // Undoes the chaining of the payload in place.
 void unchain(QByteArray& data, const QVector<char>& keyParts)
 {
+    // By pointer: indexing checks for sharing at every byte.
+    char* bytes = data.data();
+    const char* key = keyParts.constData();
     char last = 0;
     for (int i = 0; i < data.size(); ++i) {
-        const char current = data.at(i);
-        data[i] = char(current ^ last ^ keyParts.at(i % 8));
+        const char current = bytes[i];
+        bytes[i] = char(current ^ last ^ key[i % 8]);
         last = current;
     }
 }
