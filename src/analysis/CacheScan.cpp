@@ -3,7 +3,7 @@
 #include "AudioFingerprint.h"
 #include "FileSafety.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <tuple>
 #include <vector>
+
+#include <dirent.h>
 
 namespace CacheScan {
 
@@ -55,12 +57,17 @@ std::vector<Glanced> glanceAll(const QString& folder)
 {
     std::vector<Glanced> all;
     QHash<QString, Seen> scan;
-    QDirIterator entries(folder, QDir::Files | QDir::Hidden);
-    while (entries.hasNext()) {
-        const QString cachePath = entries.next();
+    // Listed and stamped through the folder's descriptor: a path walked
+    // for each of thousands of files, and a QFileInfo built for each, cost
+    // most of a scan. Only regular files have a stamp; the glance refuses
+    // the rest.
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = entries == nullptr ? nullptr : ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        const QString cachePath = folder + QLatin1Char('/') + QFile::decodeName(name);
         if (!cachePath.endsWith(QLatin1String(".tbm")))
             continue;
-        const FileSafety::Stamp stamp = FileSafety::stampOf(cachePath);
+        const FileSafety::Stamp stamp = FileSafety::stampOf(::dirfd(entries), name);
         Seen seen = lastScan().value(cachePath);
         if (stamp.modifiedNs < 0 || !(seen.stamp == stamp)) {
             seen.stamp = stamp;
@@ -70,6 +77,8 @@ std::vector<Glanced> glanceAll(const QString& folder)
             all.push_back({cachePath, seen.head, stamp.modifiedNs});
         scan.insert(cachePath, seen);
     }
+    if (entries != nullptr)
+        ::closedir(entries);
     lastScan().swap(scan);
     return all;
 }

@@ -114,10 +114,15 @@ bool isFileOrFree(const QString& path)
 
 Stamp stampOf(const QString& path)
 {
+    return stampOf(AT_FDCWD, QFile::encodeName(path));
+}
+
+Stamp stampOf(int folder, const QByteArray& name)
+{
     struct stat info
     {
     };
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
         return {};
     auto ns = [](const timespec& time) { return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_nsec); };
     return {qint64(info.st_ino), qint64(info.st_size), ns(info.st_ctim), ns(info.st_mtim)};

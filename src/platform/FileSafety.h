@@ -65,6 +65,10 @@ struct Stamp
     }
 };
 Stamp stampOf(const QString& path);
+// The same for the entry `name` (its own bytes) of the folder open as the
+// descriptor `folder`: a folder's thousands of files cost no path walk
+// each.
+Stamp stampOf(int folder, const QByteArray& name);
 
 // Replaces the file at path whole, or not at all: bytes go to a new hidden
 // file in path's folder (which must exist), on disk before it is renamed
