@@ -13,7 +13,11 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace AnalysisCache {
 
@@ -76,10 +80,21 @@ void reportInvalid(const QString& path, const char* reason)
                                            .arg(path, QLatin1String(reason));
 }
 
+// Where the byte is in the n bytes at data; -1 when it is not there.
+// QByteArray's own search goes byte by byte.
+int find(const char* data, int n, char byte)
+{
+    const void* at = n > 0 ? std::memchr(data, byte, size_t(n)) : nullptr;
+    return at == nullptr ? -1 : int(static_cast<const char*>(at) - data);
+}
+
 // Reads on into line up to and including the first line feed, or to the
 // end of the file when it has none. False when the line is longer than
 // maxBytes: it then holds its first bytes, a few more than maxBytes.
-bool readFirstLine(QIODevice& file, QByteArray& line, qint64 maxBytes = maxLineBytes)
+// read(data, bytes) reads up to bytes into data: how many it read, 0 at
+// the end, below 0 on an error (taken as the end).
+template <typename Read>
+bool readFirstLineBy(Read&& read, QByteArray& line, qint64 maxBytes)
 {
     // In large pieces, straight into line: QIODevice::readLine goes byte by
     // byte, its readLine(max) allocates the whole maximum up front, and a
@@ -89,49 +104,98 @@ bool readFirstLine(QIODevice& file, QByteArray& line, qint64 maxBytes = maxLineB
         const int before = line.size();
         const qint64 want = std::min<qint64>(1 << 16, maxBytes + 1 - before);
         line.resize(before + int(want));
-        const qint64 got = std::max<qint64>(file.read(line.data() + before, want), 0);
+        const qint64 got = std::max<qint64>(read(line.data() + before, want), 0);
         line.resize(before + int(got));
         if (got == 0)
             return true;
-        const int feed = line.indexOf('\n', before);
+        const int feed = find(line.constData() + before, int(got), '\n');
         if (feed >= 0) {
-            line.truncate(feed + 1);
+            line.truncate(before + feed + 1);
             return true;
         }
     }
     return false;
 }
 
-// The start of a cache file's first line, up to glanceLineBytes, and the
-// head it shows (see glance()); whether it shows one. whole: the line ends
-// within it. restoredBytes (may be null) receives how much text was
-// restored.
-bool readHead(QIODevice& file, QByteArray& line, bool& whole, Head& head, qint64* restoredBytes = nullptr)
+bool readFirstLine(QIODevice& file, QByteArray& line, qint64 maxBytes = maxLineBytes)
 {
-    // Emptied, its room kept where it was reserved.
-    line.resize(0);
-    whole = readFirstLine(file, line, glanceLineBytes);
+    return readFirstLineBy([&file](char* data, qint64 bytes) { return file.read(data, bytes); }, line, maxBytes);
+}
+
+// Reads a regular file by its descriptor: a read shorter than asked for
+// reached its end, so that the end costs no read of its own.
+class FileReader
+{
+public:
+    explicit FileReader(int fd) : fd_(fd) { }
+    qint64 operator()(char* data, qint64 bytes)
+    {
+        if (ended_)
+            return 0;
+        ssize_t got = -1;
+        do {
+            got = ::read(fd_, data, size_t(bytes));
+        } while (got < 0 && errno == EINTR);
+        ended_ = got < bytes;
+        return got;
+    }
+
+private:
+    int fd_;
+    bool ended_ = false;
+};
+
+// The head the start of a cache file's first line shows (see glance()),
+// up to glanceLineBytes; whether it shows one. whole: the line ends within
+// it. restoredBytes (may be null) receives how much text was restored.
+bool headOfLine(const QByteArray& line, bool whole, Head& head, qint64* restoredBytes)
+{
     if (restoredBytes != nullptr)
         *restoredBytes = 0;
-    if (line.contains(':'))
+    if (find(line.constData(), line.size(), ':') >= 0)
         return headOfStart(line, whole, head);
     // A glance at the start of the text is enough for nearly every cache;
     // a long path is restored up to the longest head, never further (a
     // crafted file may inflate to megabytes).
-    SimpleCrypt crypt(SimpleCrypt::cacheKey);
-    QByteArray plain = crypt.decryptStart(
-        QByteArray::fromBase64(QByteArray::fromRawData(line.constData(), std::min(line.size(), glanceBytes))),
-        glanceBytes);
+    static const SimpleCrypt crypt(SimpleCrypt::cacheKey);
+    // The scrambled bytes in a room of the thread, kept from glance to
+    // glance.
+    thread_local QByteArray cypher;
+    SimpleCrypt::fromBase64(line.constData(), std::min(line.size(), glanceBytes), cypher);
+    QByteArray plain = crypt.decryptStart(cypher, glanceBytes);
     qint64 restored = plain.size();
     bool found = headOfStart(plain, false, head);
     if (!found) {
-        plain = crypt.decryptStart(QByteArray::fromBase64(line), glanceTextBytes);
+        SimpleCrypt::fromBase64(line.constData(), line.size(), cypher);
+        plain = crypt.decryptStart(cypher, glanceTextBytes);
         restored += plain.size();
         found = headOfStart(plain, whole && plain.size() < glanceTextBytes, head);
     }
     if (restoredBytes != nullptr)
         *restoredBytes = restored;
     return found;
+}
+
+// The start of a cache file's first line, up to glanceLineBytes, and the
+// head it shows; whether it shows one. whole: the line ends within it.
+bool readHead(QIODevice& file, QByteArray& line, bool& whole, Head& head, qint64* restoredBytes = nullptr)
+{
+    // Emptied, its room kept where it was reserved.
+    line.resize(0);
+    whole = readFirstLine(file, line, glanceLineBytes);
+    return headOfLine(line, whole, head, restoredBytes);
+}
+
+// One room for every glance of the thread, reserved once: a folder's scan
+// glances at thousands of files.
+QByteArray& glanceRoom()
+{
+    thread_local QByteArray line = [] {
+        QByteArray room;
+        room.reserve(int(glanceLineBytes) + 2);
+        return room;
+    }();
+    return line;
 }
 
 // TooLong: longer than a cache of its recording's length, or of the
@@ -265,26 +329,24 @@ ReadStatus read(const QString& cachePath, Lists& lists, Head* head, qint64 recor
 
 bool glance(const QString& cachePath, Head& head)
 {
-    QFile file;
-    if (FileSafety::openForReading(cachePath, FileSafety::Links::Refused, file) != FileSafety::Opening::Opened) {
-        head = Head();
+    head = Head();
+    // By its descriptor: a QFile costs more system calls than the read.
+    int fd = -1;
+    if (FileSafety::openForReading(cachePath, FileSafety::Links::Refused, fd) != FileSafety::Opening::Opened)
         return false;
-    }
-    return glance(file, head);
+    QByteArray& line = glanceRoom();
+    // Emptied, its room kept where it was reserved.
+    line.resize(0);
+    const bool whole = readFirstLineBy(FileReader(fd), line, glanceLineBytes);
+    ::close(fd);
+    return headOfLine(line, whole, head, nullptr);
 }
 
 bool glance(QIODevice& file, Head& head, qint64* restoredBytes)
 {
     head = Head();
-    // One room for every glance of the thread, reserved once: a folder's
-    // scan glances at thousands of files.
-    thread_local QByteArray line = [] {
-        QByteArray room;
-        room.reserve(int(glanceLineBytes) + 2);
-        return room;
-    }();
     bool whole = false;
-    return readHead(file, line, whole, head, restoredBytes);
+    return readHead(file, glanceRoom(), whole, head, restoredBytes);
 }
 
 WriteStatus moveTo(const QString& from, const QString& to, const QString& audioPath, const Recording& recording)

@@ -3,7 +3,7 @@
 #include "AudioFingerprint.h"
 #include "FileSafety.h"
 
-#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <tuple>
 #include <vector>
+
+#include <dirent.h>
 
 namespace CacheScan {
 
@@ -26,6 +28,10 @@ struct Glanced
     QString cachePath;
     Head head;
     qint64 written = 0;
+    // Whether its recording is gone (gone()), once asked in this scan: -1
+    // not yet, else 0 or 1. A scan among thousands of caches of one music
+    // asks twice of each.
+    mutable int goneState = -1;
 };
 
 // A file's glance as it was when its file had this stamp.
@@ -51,12 +57,17 @@ std::vector<Glanced> glanceAll(const QString& folder)
 {
     std::vector<Glanced> all;
     QHash<QString, Seen> scan;
-    QDirIterator entries(folder, QDir::Files | QDir::Hidden);
-    while (entries.hasNext()) {
-        const QString cachePath = entries.next();
+    // Listed and stamped through the folder's descriptor: a path walked
+    // for each of thousands of files, and a QFileInfo built for each, cost
+    // most of a scan. Only regular files have a stamp; the glance refuses
+    // the rest.
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    while (const dirent* entry = entries == nullptr ? nullptr : ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        const QString cachePath = folder + QLatin1Char('/') + QFile::decodeName(name);
         if (!cachePath.endsWith(QLatin1String(".tbm")))
             continue;
-        const FileSafety::Stamp stamp = FileSafety::stampOf(cachePath);
+        const FileSafety::Stamp stamp = FileSafety::stampOf(::dirfd(entries), name);
         Seen seen = lastScan().value(cachePath);
         if (stamp.modifiedNs < 0 || !(seen.stamp == stamp)) {
             seen.stamp = stamp;
@@ -66,6 +77,8 @@ std::vector<Glanced> glanceAll(const QString& folder)
             all.push_back({cachePath, seen.head, stamp.modifiedNs});
         scan.insert(cachePath, seen);
     }
+    if (entries != nullptr)
+        ::closedir(entries);
     lastScan().swap(scan);
     return all;
 }
@@ -122,6 +135,13 @@ bool gone(const Head& head, qint64 written, const PathPrints& prints)
         || prints.replacedSince(head.audioPath, head.recording.print, written);
 }
 
+bool goneOf(const Glanced& glanced, const PathPrints& prints)
+{
+    if (glanced.goneState < 0)
+        glanced.goneState = gone(glanced.head, glanced.written, prints) ? 1 : 0;
+    return glanced.goneState == 1;
+}
+
 bool hasFileName(const Looking& looking, const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -138,7 +158,9 @@ bool thisFile(const Head& head, const Looking& looking)
 // path resolving to it and was written for the file there; its recording
 // is gone and 1 it was written for this file (renamed or moved), 2 it
 // stores this path, 3 it had its file name, 4 any; -1 not at all.
-int rankOf(const Head& head, qint64 written, const Looking& looking, const PathPrints& prints)
+// isGone() tells whether its recording is gone.
+template <typename Gone>
+int rankBy(const Head& head, const Looking& looking, const Gone& isGone)
 {
     // Its length and rate known, and this one's.
     const AnalysisCache::Music music = AnalysisCache::musicOf(head.recording, looking.decoded);
@@ -147,7 +169,7 @@ int rankOf(const Head& head, qint64 written, const Looking& looking, const PathP
     const bool thisPath = names(head.audioPath, looking.recording);
     if (thisPath && (head.file == 0 || looking.file == 0 || thisFile(head, looking)))
         return 0;
-    if (!thisPath && !gone(head, written, prints))
+    if (!thisPath && !isGone())
         return -1;
     // Written before prints, only for a recording of this file name.
     const bool sameName = hasFileName(looking, head.audioPath);
@@ -156,6 +178,16 @@ int rankOf(const Head& head, qint64 written, const Looking& looking, const PathP
     if (thisFile(head, looking))
         return 1;
     return thisPath ? 2 : sameName ? 3 : 4;
+}
+
+int rankOf(const Head& head, qint64 written, const Looking& looking, const PathPrints& prints)
+{
+    return rankBy(head, looking, [&] { return gone(head, written, prints); });
+}
+
+int rankOf(const Glanced& glanced, const Looking& looking, const PathPrints& prints)
+{
+    return rankBy(glanced.head, looking, [&] { return goneOf(glanced, prints); });
 }
 
 // The work ids that caches of the music whose recordings are still there
@@ -168,7 +200,7 @@ QSet<QByteArray> idsOfPresent(const std::vector<Glanced>& all, const Looking& lo
         const Head& head = glanced.head;
         if (head.work.ancestors.isEmpty()
             || AnalysisCache::musicOf(head.recording, looking.decoded) != AnalysisCache::Music::Same
-            || QFileInfo(head.audioPath).isRelative() || gone(head, glanced.written, prints))
+            || QFileInfo(head.audioPath).isRelative() || goneOf(glanced, prints))
             continue;
         for (const QByteArray& ancestor : head.work.ancestors)
             ids.insert(ancestor);
@@ -198,23 +230,27 @@ std::optional<Taken> firstReading(const std::vector<std::pair<int, const Glanced
     return std::nullopt;
 }
 
-// The work ids the glanced caches continue: a cache whose id is among
-// them holds nothing that the one going on from it lacks. One set, so that
-// thousands of caches of one music cost their records once, not each
-// against every other.
+// The ids of the glanced caches that another of them continues: such a
+// cache holds nothing that the one going on from it lacks. Each ancestor
+// is looked up among their own ids, so that thousands of caches of one
+// music cost a lookup per record entry, neither each against every other
+// nor a set of every entry.
 QSet<QByteArray> continuedIds(const std::vector<std::pair<int, const Glanced*>>& ranked)
 {
-    // Sized once: thousands of full records would rehash it again and again.
-    int count = 0;
-    for (const auto& entry : ranked)
-        count += entry.second->head.work.ancestors.size();
     QSet<QByteArray> ids;
-    ids.reserve(count);
+    ids.reserve(int(ranked.size()));
     for (const auto& entry : ranked) {
-        for (const QByteArray& ancestor : entry.second->head.work.ancestors)
-            ids.insert(ancestor);
+        if (!entry.second->head.work.id.isEmpty())
+            ids.insert(entry.second->head.work.id);
     }
-    return ids;
+    QSet<QByteArray> continued;
+    for (const auto& entry : ranked) {
+        for (const QByteArray& ancestor : entry.second->head.work.ancestors) {
+            if (ids.contains(ancestor))
+                continued.insert(ancestor);
+        }
+    }
+    return continued;
 }
 
 } // namespace
@@ -234,7 +270,7 @@ std::optional<Taken> belonging(const QString& folder, const Looking& looking)
     const QSet<QByteArray> present = idsOfPresent(all, looking, prints);
     std::vector<std::pair<int, const Glanced*>> ranked;
     for (const Glanced& glanced : all) {
-        const int rank = rankOf(glanced.head, glanced.written, looking, prints);
+        const int rank = rankOf(glanced, looking, prints);
         // One written for this very file stays its own work: a copy going
         // on from it (the same work record) does not make it the copy's.
         if (rank == 0 || rank == 1 || (rank > 0 && !present.contains(glanced.head.work.id)))
@@ -280,7 +316,7 @@ std::optional<Taken> continuing(const QString& folder, const Looking& looking, c
         const AnalysisCache::Music music = AnalysisCache::musicOf(glanced.head.recording, looking.decoded);
         if (music != AnalysisCache::Music::Same)
             continue;
-        const int rank = rankOf(glanced.head, glanced.written, looking, prints);
+        const int rank = rankOf(glanced, looking, prints);
         // Made from the own cache's content. Records are trusted as
         // written: of two that continue each other (never made by the app)
         // neither goes on from the other, so that the own cache is not

@@ -26,21 +26,14 @@ bool allDigits(const QByteArray& text)
     return true;
 }
 
+QByteArray sha1(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
+}
+
 namespace {
 
 const QByteArray beatsLabel = QByteArrayLiteral("beats");
-const QByteArray fileNameLabel = QByteArrayLiteral("fileName: ");
-const QByteArray framesLabel = QByteArrayLiteral("frames");
-const QByteArray rateLabel = QByteArrayLiteral("rate");
-const QByteArray sizeStartText = '\r' + framesLabel + ' ';
-const QByteArray printStartText = QByteArrayLiteral("\rfingerprint ");
-// The print record, "\r" first: its label and the print in hex.
-const int printRecordBytes = printStartText.size() + 2 * AudioFingerprint::bytes;
-const QByteArray originStartText = QByteArrayLiteral("\rorigin ");
-constexpr int originBytes = 20; // a SHA-1
-const int originRecordBytes = originStartText.size() + 2 * originBytes;
-const QByteArray workStartText = QByteArrayLiteral("\rwork ");
-const QByteArray fileStartText = QByteArrayLiteral("\rfile ");
 constexpr int labelCount = 4;
 // Where the head ends in the first bytes of a text, unless the path itself
 // holds it.
@@ -51,35 +44,6 @@ constexpr qint64 shortestHopFrames = 256;
 // No list entry is longer: a beat's number has at most 12 characters
 // ("-1.23457e+06"), a chord's name 7.
 constexpr qint64 maxEntryBytes = 16;
-
-// "frames N rate R" (after its "\r"); false for anything else.
-bool parseSize(const QByteArray& record, Recording& recording)
-{
-    const QList<QByteArray> words = record.split(' ');
-    if (words.size() != 4 || words.at(0) != framesLabel || words.at(2) != rateLabel || !allDigits(words.at(1))
-        || !allDigits(words.at(3)) || words.at(3).size() > 9)
-        return false;
-    recording.frames = words.at(1).toLongLong();
-    recording.sampleRateHz = words.at(3).toInt();
-    return true;
-}
-
-// Upper-case hex of `bytes` bytes: the bytes; empty for anything else.
-QByteArray parseHex(const QByteArray& hex, int bytes)
-{
-    if (hex.size() != 2 * bytes)
-        return QByteArray();
-    for (char c : hex) {
-        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')))
-            return QByteArray();
-    }
-    return QByteArray::fromHex(hex);
-}
-
-QByteArray sha1(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-}
 
 // Where the beats label starts in a plain line, whose four labels are its
 // last four colons (a path may hold colons, blanks or the word "beats";
@@ -106,93 +70,6 @@ int headEnd(const QByteArray& plainLine, int& beatsColon)
 {
     const int labelStart = beatsLabelStart(plainLine, beatsColon);
     return labelStart > maxHeadBytes ? -1 : labelStart;
-}
-
-// The head before the beats label, and the bytes of its print and size
-// records as they stand ("\r" first): a hand-over keeps them, so the head
-// reads the same after it.
-struct StoredHead
-{
-    Head head;
-    QByteArray records;
-};
-
-// The record `start` + `bytes` bytes in hex ending at `end` of fileName:
-// the bytes, empty when it is not there.
-QByteArray recordBefore(const QByteArray& fileName, int end, const QByteArray& start, int bytes)
-{
-    const int recordStart = end - int(start.size()) - 2 * bytes;
-    if (recordStart < 0 || fileName.mid(recordStart, start.size()) != start)
-        return QByteArray();
-    return parseHex(fileName.mid(recordStart + start.size(), 2 * bytes), bytes);
-}
-
-// The work record ending at `end` of fileName, read into work: where it
-// starts, or `end` when there is none there.
-int workBefore(const QByteArray& fileName, int end, Work& work)
-{
-    const int start = fileName.lastIndexOf(workStartText, end - 1);
-    if (start < 0)
-        return end;
-    const QList<QByteArray> ids =
-        fileName.mid(start + workStartText.size(), end - start - workStartText.size()).split(' ');
-    if (ids.size() > 1 + maxAncestors)
-        return end;
-    QList<QByteArray> parsed;
-    for (const QByteArray& hex : ids) {
-        parsed << parseHex(hex, workIdBytes);
-        if (parsed.last().isEmpty())
-            return end;
-    }
-    work.id = parsed.takeFirst();
-    work.ancestors = parsed;
-    return start;
-}
-
-StoredHead headOf(const QByteArray& plainLine, int labelStart)
-{
-    StoredHead stored;
-    QByteArray fileName = plainLine.left(labelStart);
-    if (fileName.endsWith('\r'))
-        fileName.chop(1);
-    // The file record stands last.
-    const int fileStart = fileName.lastIndexOf(fileStartText);
-    if (fileStart >= 0) {
-        const QByteArray number = fileName.mid(fileStart + fileStartText.size());
-        bool ok = false;
-        const quint64 file = number.toULongLong(&ok);
-        if (ok && file > 0 && number.size() <= 20 && number == QByteArray::number(file)) {
-            stored.head.file = file;
-            fileName.truncate(fileStart);
-        }
-    }
-    int recordsStart = fileName.size();
-    const int sizeStart = fileName.lastIndexOf(sizeStartText);
-    Recording& recording = stored.head.recording;
-    if (sizeStart >= 0 && parseSize(fileName.mid(sizeStart + 1), recording)) {
-        recordsStart = sizeStart;
-        // A print only ever stands right before the size.
-        recording.print = recordBefore(fileName, sizeStart, printStartText, AudioFingerprint::bytes);
-        if (!recording.print.isEmpty())
-            recordsStart -= printRecordBytes;
-    }
-    stored.records = fileName.mid(recordsStart);
-    Work& work = stored.head.work;
-    // The origin only ever stands right before those, the work record
-    // right before the origin.
-    work.origin = recordBefore(fileName, recordsStart, originStartText, originBytes);
-    if (!work.origin.isEmpty()) {
-        recordsStart -= originRecordBytes;
-        recordsStart = workBefore(fileName, recordsStart, work);
-    }
-    fileName.truncate(recordsStart);
-    if (fileName.startsWith(fileNameLabel))
-        fileName.remove(0, fileNameLabel.size());
-    // Written before origins: its analysis was made for the path it stores.
-    if (work.origin.isEmpty())
-        work.origin = sha1(fileName);
-    stored.head.audioPath = QFile::decodeName(fileName);
-    return stored;
 }
 
 // The print and size records as the writer makes them, "\r" first.

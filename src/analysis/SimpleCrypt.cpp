@@ -7,6 +7,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr char version = 0x03;
@@ -65,10 +68,13 @@ QByteArray uncompressBounded(const QByteArray& data)
 // Undoes the chaining of the payload in place.
 void unchain(QByteArray& data, const QVector<char>& keyParts)
 {
+    // By pointer: indexing checks for sharing at every byte.
+    char* bytes = data.data();
+    const char* key = keyParts.constData();
     char last = 0;
     for (int i = 0; i < data.size(); ++i) {
-        const char current = data.at(i);
-        data[i] = char(current ^ last ^ keyParts.at(i % 8));
+        const char current = bytes[i];
+        bytes[i] = char(current ^ last ^ key[i % 8]);
         last = current;
     }
 }
@@ -252,4 +258,51 @@ QString SimpleCrypt::encryptToString(QByteArray plain)
 QString SimpleCrypt::decryptToString(const QString& cypher)
 {
     return QString::fromUtf8(decryptToByteArray(QByteArray::fromBase64(cypher.toUtf8())));
+}
+
+void SimpleCrypt::fromBase64(const char* base64, int size, QByteArray& bytes)
+{
+    // Each character's six bits; -1 outside the alphabet.
+    static const std::array<signed char, 256> values = [] {
+        std::array<signed char, 256> table{};
+        table.fill(-1);
+        const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int i = 0; i < 64; ++i)
+            table[uchar(alphabet[i])] = static_cast<signed char>(i);
+        return table;
+    }();
+    const auto* text = reinterpret_cast<const uchar*>(base64);
+    bytes.resize(int(qint64(std::max(size, 0)) * 3 / 4 + 1));
+    char* out = bytes.data();
+    int length = 0;
+    int i = 0;
+    // Whole groups of four while none is skipped: three bytes each.
+    for (; i + 4 <= size; i += 4) {
+        const int a = values[text[i]];
+        const int b = values[text[i + 1]];
+        const int c = values[text[i + 2]];
+        const int d = values[text[i + 3]];
+        if ((a | b | c | d) < 0)
+            break;
+        const quint32 group = quint32(a) << 18 | quint32(b) << 12 | quint32(c) << 6 | quint32(d);
+        out[length++] = char(group >> 16);
+        out[length++] = char(group >> 8);
+        out[length++] = char(group);
+    }
+    // The rest one by one, bits left over at the end dropped.
+    quint32 buffer = 0;
+    int bits = 0;
+    for (; i < size; ++i) {
+        const int value = values[text[i]];
+        if (value < 0)
+            continue;
+        buffer = buffer << 6 | quint32(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out[length++] = char(buffer >> bits);
+            buffer &= (1u << bits) - 1;
+        }
+    }
+    bytes.resize(length);
 }

@@ -63,6 +63,13 @@ public:
     // Base64 (characters outside the alphabet skipped), restored, read as UTF-8.
     QString decryptToString(const QString& cypher);
 
+    // The bytes of `size` characters of base64 as QByteArray::fromBase64
+    // reads them (characters outside the alphabet, padding included,
+    // skipped), into bytes, whose room is kept: a folder's scan decodes
+    // thousands of heads, and Qt's decoder allocates and branches on every
+    // character.
+    static void fromBase64(const char* base64, int size, QByteArray& bytes);
+
     // Outcome of the last operation; the cache reader tests it.
     int lastError() const { return m_lastError; }
 

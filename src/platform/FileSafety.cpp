@@ -43,6 +43,20 @@ QString errorText(int error)
 
 Opening openForReading(const QString& path, Links links, QFile& file)
 {
+    int fd = -1;
+    const Opening opening = openForReading(path, links, fd);
+    if (opening != Opening::Opened)
+        return opening;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Opening::CannotOpen;
+    }
+    return Opening::Opened;
+}
+
+Opening openForReading(const QString& path, Links links, int& fd)
+{
+    fd = -1;
     const QByteArray local = QFile::encodeName(path);
     struct stat info
     {
@@ -56,20 +70,17 @@ Opening openForReading(const QString& path, Links links, QFile& file)
     // Non-blocking: should the name have become a FIFO meanwhile, the open
     // does not wait for a writer.
     const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refused ? O_NOFOLLOW : 0);
-    const int fd = ::open(local.constData(), flags);
-    if (fd < 0) {
+    const int opened = ::open(local.constData(), flags);
+    if (opened < 0) {
         if (errno == ENOENT)
             return Opening::Missing;
         return errno == ELOOP ? Opening::NotAFile : Opening::CannotOpen;
     }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (::fstat(opened, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(opened);
         return Opening::NotAFile;
     }
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return Opening::CannotOpen;
-    }
+    fd = opened;
     return Opening::Opened;
 }
 
@@ -103,10 +114,15 @@ bool isFileOrFree(const QString& path)
 
 Stamp stampOf(const QString& path)
 {
+    return stampOf(AT_FDCWD, QFile::encodeName(path));
+}
+
+Stamp stampOf(int folder, const QByteArray& name)
+{
     struct stat info
     {
     };
-    if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstatat(folder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
         return {};
     auto ns = [](const timespec& time) { return qint64(time.tv_sec) * 1000000000 + qint64(time.tv_nsec); };
     return {qint64(info.st_ino), qint64(info.st_size), ns(info.st_ctim), ns(info.st_mtim)};

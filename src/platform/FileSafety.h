@@ -34,6 +34,9 @@ enum class Opening {
 // the name, so that a FIFO is not even opened, then on what was opened, in
 // case the name changed in between.
 Opening openForReading(const QString& path, Links links, QFile& file);
+// The same for a reader of its own, without a QFile's setting up: the
+// descriptor, which the caller closes (::close); -1 unless Opened.
+Opening openForReading(const QString& path, Links links, int& fd);
 
 // What a name names, as stat(2) finds it (links followed or not); why
 // (may be null) receives the system's reason when nothing is found.
@@ -62,6 +65,10 @@ struct Stamp
     }
 };
 Stamp stampOf(const QString& path);
+// The same for the entry `name` (its own bytes) of the folder open as the
+// descriptor `folder`: a folder's thousands of files cost no path walk
+// each.
+Stamp stampOf(int folder, const QByteArray& name);
 
 // Replaces the file at path whole, or not at all: bytes go to a new hidden
 // file in path's folder (which must exist), on disk before it is renamed

@@ -250,4 +250,60 @@ TEST(SimpleCrypt, FormsWithoutChecksumOrDigestAreRefused)
     EXPECT_EQ(crypt.lastError(), SimpleCrypt::ErrorUnknownVersion);
 }
 
+// The glance's own decoder reads base64 exactly as Qt's does, whatever
+// the line holds: a head it read otherwise would name another recording
+// than the full read.
+struct Base64Case
+{
+    const char* name;
+    QByteArray text;
+};
+
+std::ostream& operator<<(std::ostream& os, const Base64Case& c)
+{
+    return os << c.name;
+}
+
+class Base64Texts : public ::testing::TestWithParam<Base64Case>
+{
+};
+
+TEST_P(Base64Texts, DecodeAsQtDoes)
+{
+    const QByteArray& text = GetParam().text;
+    QByteArray decoded("left from before");
+    SimpleCrypt::fromBase64(text.constData(), text.size(), decoded);
+    EXPECT_EQ(decoded, QByteArray::fromBase64(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Base64Texts,
+    ::testing::Values(Base64Case{"empty", ""}, Base64Case{"whole_groups", randomBytes(300).toBase64()},
+                      Base64Case{"one_byte_padded", QByteArray("a").toBase64()},
+                      Base64Case{"two_bytes_padded", QByteArray("ab").toBase64()},
+                      Base64Case{"unpadded", randomBytes(301).toBase64(QByteArray::OmitTrailingEquals)},
+                      Base64Case{"a_lone_character", "Q"}, Base64Case{"line_feed_after", "QUJD\n"},
+                      Base64Case{"padding_inside", "QQ==QUJD"},
+                      Base64Case{"blanks_and_feeds_between", "QU JD\r\nRE VG\tR0g="},
+                      Base64Case{"url_alphabet", "-_-_QUJD"},
+                      Base64Case{"bytes_past_ascii", "QU\xC3\xA9JD\x80\xFFRE"},
+                      Base64Case{"a_nul", QByteArray("QUJD\0REVG", 9)},
+                      Base64Case{"colons_and_letters", "fileName: /Music/song.mp3"}),
+    RowName());
+
+TEST(SimpleCrypt, DecodesAnyBytesAsQtsBase64Does)
+{
+    // Mostly the alphabet, now and then anything else.
+    QRandomGenerator rng(64);
+    const QByteArray alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    QByteArray decoded;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray text(int(rng.bounded(64)), '\0');
+        for (char& c : text)
+            c = rng.bounded(8) == 0 ? char(rng.bounded(256)) : alphabet.at(int(rng.bounded(64)));
+        SimpleCrypt::fromBase64(text.constData(), text.size(), decoded);
+        ASSERT_EQ(decoded, QByteArray::fromBase64(text)) << text.toHex().constData();
+    }
+}
+
 } // namespace
