@@ -122,6 +122,45 @@ TEST_P(OpenForReading, TakesOnlyARegularFileAndNeverWaits)
     EXPECT_FALSE(guard.stop()) << "an open waited on the FIFO";
 }
 
+// The descriptor's open and the stamps (by path, and by name in the open
+// folder, as the cache folder's scan takes them) say the same of each kind:
+// only a regular file is opened and stamped, a link never.
+TEST_P(OpenForReading, TheDescriptorsOpenAndTheStampsAgree)
+{
+    const QString at = dir.filePath("at");
+    GetParam().put(dir.path(), at);
+    FifoGuard guard(dir.filePath("pipe"));
+    for (const auto& [links, expected] : {std::pair{Links::Refused, GetParam().refusingLinks},
+                                          std::pair{Links::Followed, GetParam().followingLinks}}) {
+        int fd = -1;
+        EXPECT_EQ(FileSafety::openForReading(at, links, fd), expected) << int(links);
+        EXPECT_EQ(fd >= 0, expected == Opening::Opened);
+        if (fd >= 0) {
+            char bytes[16] = {};
+            EXPECT_EQ(::read(fd, bytes, sizeof bytes), 7);
+            EXPECT_EQ(QByteArray(bytes), QByteArray("content"));
+            ::close(fd);
+        }
+    }
+    const bool regular = GetParam().refusingLinks == Opening::Opened;
+    const FileSafety::Stamp byPath = FileSafety::stampOf(at);
+    EXPECT_EQ(byPath.modifiedNs >= 0, regular);
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const FileSafety::Stamp byName = FileSafety::stampOf(folder, "at");
+    ::close(folder);
+    EXPECT_TRUE(byName == byPath);
+    if (regular) {
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::lstat(QFile::encodeName(at).constData(), &info), 0);
+        EXPECT_EQ(byName.inode, qint64(info.st_ino));
+        EXPECT_EQ(byName.size, 7);
+    }
+    EXPECT_FALSE(guard.stop()) << "an open waited on the FIFO";
+}
+
 void link(const QString& target, const QString& at)
 {
     EXPECT_TRUE(QFile::link(target, at));
