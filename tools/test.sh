@@ -43,7 +43,7 @@ configure_and_build "$repo_dir/build-asan" -- \
 # priority keeps other work from taking the device thread's time (their
 # private server raises its own). A case tries again by itself only when
 # every check it failed is one a stall can fail and a stall of the machine
-# (a logged underrun, the card running dry, the whole process held up) fell
+# (a logged underrun, the card running dry, the CPUs the case runs on held up) fell
 # on what that check measured; a fault of the player fails the try that
 # shows it, so ctest repeats nothing. A case the machine stalled on every
 # try fails, saying so: it judged nothing. One at a time: two side by side,

@@ -155,10 +155,14 @@ bool PortAudioDevice::open(void*& opened)
 void PortAudioDevice::startWhenReady()
 {
     using Clock = std::chrono::steady_clock;
-    const auto waitFor = [this](const std::atomic<int>* count) {
-        const auto by = Clock::now() + std::chrono::milliseconds(kMostCloseWaitMs);
-        while (!cancelStart_.load() && count != nullptr && count->load() > 0 && Clock::now() < by)
+    // Waits while busy(), at most mostMs, unless the start is called off.
+    const auto waitWhile = [this](auto busy, int mostMs) {
+        const auto by = Clock::now() + std::chrono::milliseconds(mostMs);
+        while (!cancelStart_.load() && busy() && Clock::now() < by)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    const auto waitFor = [&](const std::atomic<int>* count) {
+        waitWhile([count] { return count != nullptr && count->load() > 0; }, kMostCloseWaitMs);
     };
     // The fades the cards on their way out hold are heard first. Opened
     // then, beside them as they close; a card still held by one of them
@@ -180,9 +184,7 @@ void PortAudioDevice::startWhenReady()
     }
     auto* stream = static_cast<PaStream*>(opened);
     stream_.store(stream);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kMostStartWaitMs);
-    while (!cancelStart_.load() && !mixer_.startReady() && Clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waitWhile([this] { return !mixer_.startReady(); }, kMostStartWaitMs);
     if (cancelStart_.load())
         return;
     lastCallbackNs_.store(nowNs());

@@ -185,10 +185,13 @@ public:
 
     // Notes how far the capture has come: the listener's clock against
     // the steady one.
+    // And the output layer's underruns as they are counted.
     void noteCapture()
     {
+        const sound_tries::Clock::time_point now = sound_tries::Clock::now();
         if (listening)
-            captureNotes.push_back({sound_tries::Clock::now(), listener->framesSoFar()});
+            captureNotes.push_back({now, listener->framesSoFar()});
+        sound_tries::noteUnderruns(underrunsS, output->underrunCount(), sound_tries::serverSeconds(server, now));
     }
     // Waits ms, the event loop running, the capture noted as it goes.
     void wait(int ms)
@@ -226,7 +229,8 @@ public:
                               [&] { noteCapture(); }))
             << "still playing, its position still for a minute";
         // A hang guard too: sound that goes on for a minute never ends.
-        ASSERT_TRUE(listener->waitForSoundToEnd(300, 60000)) << "no sound, or it never ends";
+        ASSERT_TRUE(listener->waitForSoundToEnd(300, 60000, kSilence, [&] { noteCapture(); }))
+            << "no sound, or it never ends";
     }
 
     // What the try met on the way; gaps: the silent runs the case does not
@@ -243,6 +247,9 @@ public:
         for (const auto& [at, frames] : captureNotes)
             e.captureClock.emplace_back(sound_tries::serverSeconds(server, at), frames);
         e.layerUnderruns = output->underrunCount();
+        e.underrunsS = underrunsS;
+        sound_tries::noteUnderruns(e.underrunsS, e.layerUnderruns,
+                                   sound_tries::serverSeconds(server, sound_tries::Clock::now()));
         return e;
     }
 
@@ -291,6 +298,7 @@ public:
     sound_tries::StallWatch stalls;
     bool listening = false;
     std::vector<std::pair<sound_tries::Clock::time_point, std::int64_t>> captureNotes;
+    std::vector<double> underrunsS;
     SoundServer server;
     sound_tries::WatchedOutput* watch = nullptr; // output's
     std::unique_ptr<AudioOutput> output;
@@ -414,7 +422,8 @@ TEST_P(ServerBuffer, ThreeSecondsWithoutAGap)
         std::cout << "[ measured ] " << c.bufferMs << " ms: heard " << sound.frames() << " frames from "
                   << track.first << " to " << track.last << ", drain period " << rig.output->drainPeriodMs()
                   << " ms, least queued " << rig.watch->lowestQueuedFrames()
-                  << " frames, silence after the card's start " << *startMs << " ms\n";
+                  << " frames, silence after the card's start "
+                  << (startMs ? std::to_string(*startMs) + " ms" : std::string("not promised")) << "\n";
     });
 }
 
@@ -586,7 +595,8 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         rig.wait(kChangeWindowMs + 800);
         rig.player->stop();
         // The stop's fade, heard whole before the capture ends.
-        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 10000, kSilence)) << "no sound, or it never ends";
+        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 10000, kSilence, [&] { rig.noteCapture(); }))
+            << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();
 
         // Silent runs inside the sound; the tone never makes one.
@@ -811,7 +821,8 @@ TEST_P(ServerQuit, FadesOut)
         rig.player->close();
         rig.player.reset();
         rig.watch->closeInner();
-        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 10000, kSilence)) << "no sound, or it never ends";
+        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 10000, kSilence, [&] { rig.noteCapture(); }))
+            << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();
 
         const capture::Span sound = capture::soundSpan(heard, kSilence);
@@ -1017,11 +1028,12 @@ TEST(ServerPlayer, PlayFromTheStartHearsTheFirstHitWhole)
             return std::sqrt(sum / n);
         };
         // The hit's tone passes below the threshold for a frame or two at
-        // each zero crossing: only longer runs in its first 30 ms are gaps.
+        // each zero crossing: only longer runs in either hit's first 30 ms are gaps.
         std::vector<capture::Span> gaps;
-        for (const capture::Span& run : capture::silentRuns(heard, first, kSounding))
-            if (run.first < first.first + 3 * kRate / 100 && run.frames() > kRate / 500)
-                gaps.push_back(run);
+        for (const capture::Span& hit : {first, second})
+            for (const capture::Span& run : capture::silentRuns(heard, hit, kSounding))
+                if (run.first < hit.first + 3 * kRate / 100 && run.frames() > kRate / 500)
+                    gaps.push_back(run);
         std::array<double, 3> db{};
         for (int w = 0; w < 3; ++w)
             db[size_t(w)] =
@@ -1154,7 +1166,8 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         // The card reopens, then the riff plays on for a while.
         rig.wait(6000);
         rig.player->stop();
-        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 60000)) << "no sound, or it never ends";
+        ASSERT_TRUE(rig.listener->waitForSoundToEnd(300, 60000, kSilence, [&] { rig.noteCapture(); }))
+            << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();
 
         // One silence inside the sound: the change. The riff's wraps fade

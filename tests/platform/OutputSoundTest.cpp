@@ -91,9 +91,11 @@ TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
         QElapsedTimer still;
         still.start();
         std::vector<std::pair<double, std::int64_t>> captureClock;
+        std::vector<double> underrunsS;
         const auto noteCapture = [&] {
-            captureClock.emplace_back(sound_tries::serverSeconds(server, sound_tries::Clock::now()),
-                                      listener.framesSoFar());
+            const double nowS = sound_tries::serverSeconds(server, sound_tries::Clock::now());
+            captureClock.emplace_back(nowS, listener.framesSoFar());
+            sound_tries::noteUnderruns(underrunsS, output->underrunCount(), nowS);
         };
         for (std::int64_t queued = output->queuedBytes(stream); queued > 0 && still.elapsed() < 60000;) {
             QThread::msleep(10);
@@ -122,6 +124,7 @@ TEST_P(ServerDevices, PlaysWhatWasPushedFrameForFrame)
         e.gaps = capture::silentRuns(heard, sound, kSilence);
         e.log = server.logSoFar();
         e.layerUnderruns = output->underrunCount();
+        e.underrunsS = underrunsS;
         e.stalls = sound_tries::processStalls(watch, server);
         e.captureClock = captureClock;
         t.stallProne(sound_tries::judgeUnderruns(e), [&] { EXPECT_EQ(output->underrunCount(), 0); });

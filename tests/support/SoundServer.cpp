@@ -314,7 +314,8 @@ std::int64_t MonitorCapture::framesSoFar() const
     return QFileInfo(path_).size() / std::int64_t(SoundServer::kChannels * sizeof(float));
 }
 
-bool MonitorCapture::waitForSoundToEnd(int quietMs, int timeoutMs, float threshold) const
+bool MonitorCapture::waitForSoundToEnd(int quietMs, int timeoutMs, float threshold,
+                                       const std::function<void()>& tick) const
 {
     const std::int64_t quietFrames = std::int64_t(quietMs) * SoundServer::kRateHz / 1000;
     const std::int64_t frameBytes = SoundServer::kChannels * sizeof(float);
@@ -340,7 +341,9 @@ bool MonitorCapture::waitForSoundToEnd(int quietMs, int timeoutMs, float thresho
         }
         if (lastSound >= 0 && scanned - lastSound > quietFrames)
             return true;
-        QThread::msleep(50);
+        QThread::msleep(5);
+        if (tick)
+            tick();
     } while (clock.elapsed() < timeoutMs);
     return false;
 }

@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -108,7 +109,9 @@ public:
     std::int64_t framesSoFar() const;
     // Returns true once sound (a value at or above threshold) has been
     // recorded and quietMs of silence after it; false after timeoutMs.
-    bool waitForSoundToEnd(int quietMs, int timeoutMs, float threshold = 1e-4f) const;
+    // tick() runs every 5 ms meanwhile.
+    bool waitForSoundToEnd(int quietMs, int timeoutMs, float threshold = 1e-4f,
+                           const std::function<void()>& tick = {}) const;
     // Ends the recording and returns it.
     std::vector<float> stop();
     QString error() const { return error_; }

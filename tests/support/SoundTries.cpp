@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <pthread.h>
+#include <sched.h>
 #include <sstream>
 
 namespace sound_tries {
@@ -185,7 +187,7 @@ std::string stallOn(const Evidence& e, double fromS, double toS, double leastMs)
     }
     for (const Evidence::ProcessStall& st : e.stalls) {
         const double startS = st.endS - st.ms / 1000.0;
-        if (st.ms >= leastMs && st.endS >= fromS - kStallLeadS && startS <= toS)
+        if (st.ms >= leastMs && st.endS >= fromS - kStallLeadS && startS <= toS + kPlacedWithinS)
             return "the process stalled for " + ms(st.ms / 1000.0) + ", " + ms(fromS - startS)
                 + " before it began";
     }
@@ -263,14 +265,27 @@ Stall judgeUnderruns(const Evidence& e)
         s.why = why;
         return s;
     }
-    const std::int64_t logged = std::count_if(e.log.underruns.begin(), e.log.underruns.end(),
-                                              [](const ServerLog::Underrun& u) { return !streamEnded(u); });
-    const std::int64_t placed = std::int64_t(e.empties.size() + e.cardDryS.size()) + logged;
-    s.shown = e.layerUnderruns > 0 && e.layerUnderruns <= placed;
-    s.why = "the output layer counted " + std::to_string(e.layerUnderruns) + " underruns; "
-        + std::to_string(e.empties.size()) + " empty queues after a stall and " + std::to_string(logged)
-        + " underruns the server logged and " + std::to_string(e.cardDryS.size()) + " the card ran dry place "
-        + (s.shown ? "them" : "fewer");
+    if (e.layerUnderruns == 0) {
+        s.why = "no underrun counted";
+        return s;
+    }
+    if (std::int64_t(e.underrunsS.size()) < e.layerUnderruns) {
+        s.why = "the output layer counted " + std::to_string(e.layerUnderruns) + " underruns, only "
+            + std::to_string(e.underrunsS.size()) + " seen when";
+        return s;
+    }
+    std::string placed;
+    for (const double atS : e.underrunsS) {
+        const std::string stall = stallOn(e, atS - kUnderrunSeenS, atS, kProcessStallMs);
+        if (stall.empty()) {
+            s.why = "an underrun the output layer counted, seen " + ms(atS)
+                + " after the server started, lies on no stall of the machine" + nearest(e, atS - kUnderrunSeenS);
+            return s;
+        }
+        placed += (placed.empty() ? "" : ", ") + ms(atS) + " (" + stall + ")";
+    }
+    s.shown = true;
+    s.why = "every underrun the output layer counted lies on a stall of the machine: " + placed;
     return s;
 }
 
@@ -362,48 +377,89 @@ Stall judgeServerAnswered(int answer)
 }
 
 StallWatch::StallWatch()
-    : thread_([this] {
-          while (running_.load(std::memory_order_relaxed)) {
-              const Clock::time_point asleep = Clock::now();
-              std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              const Clock::time_point woke = Clock::now();
-              const Clock::duration late = woke - asleep - std::chrono::milliseconds(1);
-              const int n = count_.load(std::memory_order_relaxed);
-              if (late >= kNotedLateness && n < kMostLates) {
-                  lates_[size_t(n)] = {woke, late};
-                  count_.store(n + 1, std::memory_order_release);
-              }
-          }
-      })
 {
+    // The CPU this thread is on and the next of those it may use.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    sched_getaffinity(0, sizeof allowed, &allowed);
+    const int here = std::max(sched_getcpu(), 0);
+    std::array<int, kCpus> cpus{};
+    cpus.fill(here);
+    for (int i = 1, cpu = (here + 1) % CPU_SETSIZE; i < kCpus && cpu != here; cpu = (cpu + 1) % CPU_SETSIZE) {
+        if (CPU_ISSET(cpu, &allowed))
+            cpus[size_t(i++)] = cpu;
+    }
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (const int cpu : cpus)
+        CPU_SET(cpu, &kept);
+    sched_setaffinity(0, sizeof kept, &kept);
+    // Above the case's real-time threads, a watch waits only on the
+    // machine; beside threads that take turns with other work, it waits
+    // its turn as they do.
+    int policy = SCHED_OTHER;
+    sched_param own{};
+    const bool realTime = pthread_getschedparam(pthread_self(), &policy, &own) == 0 && policy != SCHED_OTHER;
+    for (int i = 0; i < kCpus; ++i) {
+        Watch& w = watches_[size_t(i)];
+        w.thread = std::thread([this, &w] {
+            while (running_.load(std::memory_order_relaxed)) {
+                const Clock::time_point asleep = Clock::now();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                const Clock::time_point woke = Clock::now();
+                const Clock::duration late = woke - asleep - std::chrono::milliseconds(1);
+                const int n = w.count.load(std::memory_order_relaxed);
+                if (late >= kNotedLateness && n < kMostLates) {
+                    w.lates[size_t(n)] = {woke, late};
+                    w.count.store(n + 1, std::memory_order_release);
+                }
+            }
+        });
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpus[size_t(i)], &one);
+        pthread_setaffinity_np(w.thread.native_handle(), sizeof one, &one);
+        if (realTime) {
+            const sched_param top{sched_get_priority_max(SCHED_FIFO)};
+            pthread_setschedparam(w.thread.native_handle(), SCHED_FIFO, &top);
+        }
+    }
 }
 
 StallWatch::~StallWatch()
 {
     running_.store(false, std::memory_order_relaxed);
-    thread_.join();
+    for (Watch& w : watches_)
+        w.thread.join();
 }
 
 double StallWatch::longestStallMs(Clock::time_point from, Clock::time_point to) const
 {
     Clock::duration longest{0};
-    const int n = count_.load(std::memory_order_acquire);
-    for (int i = 0; i < n; ++i) {
-        if (lates_[size_t(i)].woke >= from && lates_[size_t(i)].woke <= to)
-            longest = std::max(longest, lates_[size_t(i)].late);
+    for (const Late& late : lates()) {
+        if (late.woke >= from && late.woke <= to)
+            longest = std::max(longest, late.late);
     }
     return std::chrono::duration<double, std::milli>(longest).count();
 }
 
 std::vector<StallWatch::Late> StallWatch::lates() const
 {
-    const int n = count_.load(std::memory_order_acquire);
-    return {lates_.begin(), lates_.begin() + n};
+    std::vector<Late> all;
+    for (const Watch& w : watches_)
+        all.insert(all.end(), w.lates.begin(), w.lates.begin() + w.count.load(std::memory_order_acquire));
+    return all;
 }
 
 double serverSeconds(const SoundServer& server, Clock::time_point t)
 {
     return std::chrono::duration<double>(t - server.startedAt()).count();
+}
+
+void noteUnderruns(std::vector<double>& underrunsS, std::int64_t count, double atS)
+{
+    while (std::int64_t(underrunsS.size()) < count)
+        underrunsS.push_back(atS);
 }
 
 std::vector<Evidence::Empty> empties(const WatchedOutput& output, const StallWatch& watch,

@@ -3,7 +3,7 @@
 //  - the machine's when the check is one a stall can fail (a gap, a cut,
 //    an underrun, a silence that lasted long) and a stall of the machine
 //    falls on what it measured: an underrun the server logged, the card
-//    found dry by the output layer, or a watched stall of the whole process
+//    found dry by the output layer, or a watched stall of the CPUs the case runs on
 //    (StallWatch), at the measure's own time in the capture, within the
 //    windows stated at kCaptureLagS. A stall elsewhere in the try excuses
 //    nothing;
@@ -53,15 +53,21 @@ constexpr int kMostSeconds = 50;
 // the listener's own progress, less kCaptureLagS): an underrun the server
 // logged starting within kLoggedSlackS of [fromS, toS]; the card found dry,
 // at the next push after it ran dry and recovered, from kLoggedSlackS
-// before fromS to kDryLagS after toS; a watched stall of the whole process
-// overlapping [fromS - kStallLeadS, toS] (what the card and the queue held
-// plays on for a while after the process stops). Measured under load: the
-// server logs an underrun within 50 ms of the gap, the card is found dry
-// 130 to 340 ms after it begins.
+// before fromS to kDryLagS after toS; a watched stall of the case's CPUs
+// overlapping [fromS - kStallLeadS, toS + kPlacedWithinS] (what the card
+// and the queue held plays on for a while after the process stops; a
+// frame is placed on the server's clock to within the listener's 10 ms
+// fragments and the sink's quantum). Measured under load: the server logs
+// an underrun within 50 ms of the gap, the card is found dry 130 to 340 ms
+// after it begins.
 constexpr double kCaptureLagS = 0.12;
 constexpr double kLoggedSlackS = 0.1;
 constexpr double kDryLagS = 0.4;
 constexpr double kStallLeadS = 0.3;
+constexpr double kPlacedWithinS = 0.025;
+// How long after an underrun the case sees the output layer count it: it
+// looks every 5 to 10 ms.
+constexpr double kUnderrunSeenS = 0.1;
 
 // Whether the machine stalled what a check measured, and what shows it (or
 // why it is not shown).
@@ -249,11 +255,16 @@ private:
     std::atomic<int> playCount_{0};
 };
 
-// A thread that only sleeps, a millisecond at a time, and notes each
-// wake-up that came late. What keeps it from running keeps the process's
-// other threads too (a machine busy past its cores, or a host that pauses
-// the machine): a feed loop or a card that came late with it came late
-// for the machine, not for itself.
+// Keeps the thread that makes it, and every thread and process that one
+// starts from then on (the player's, the card's, the sound server), to
+// kCpus CPUs, and watches each of them: a thread on it that only sleeps, a
+// millisecond at a time, notes each wake-up that came late. Under load the
+// host holds up one CPU at a time, for up to 100 ms: a watch on some other
+// CPU would miss what held up a feed loop or a card, and one on every CPU
+// would blame the machine for most of a second. Two CPUs, not one: the
+// player renders ahead beside a card that takes seconds at once. Where the
+// case's threads are real-time the watches run above them all, so that
+// what they meet is the machine's, never the case's own work.
 class StallWatch
 {
 public:
@@ -274,11 +285,16 @@ public:
     std::vector<Late> lates() const;
 
 private:
+    static constexpr int kCpus = 2;
     static constexpr int kMostLates = 4096;
-    std::array<Late, kMostLates> lates_{};
-    std::atomic<int> count_{0};
+    struct Watch
+    {
+        std::array<Late, kMostLates> lates{};
+        std::atomic<int> count{0};
+        std::thread thread;
+    };
+    std::array<Watch, kCpus> watches_;
     std::atomic<bool> running_{true};
-    std::thread thread_;
 };
 
 // What one try heard and met on the way; times on the server's clock
@@ -304,7 +320,7 @@ struct Evidence
         double atS = -1.0;
     };
     std::vector<Empty> empties;
-    // The whole process held up: from endS - ms / 1000 to endS.
+    // The CPUs the case runs on held up: from endS - ms / 1000 to endS.
     struct ProcessStall
     {
         double endS;
@@ -316,6 +332,8 @@ struct Evidence
     std::vector<double> cardDryS;
     // The output layer's count: its streams ran dry, or its device did.
     std::int64_t layerUnderruns = 0;
+    // When the case saw that count go up, once for each underrun.
+    std::vector<double> underrunsS;
 
     // How far the capture had come (frames) at times on the server's
     // clock, in order; empty where not noted.
@@ -340,8 +358,8 @@ Stall judgeGaps(const Evidence& e);
 
 // The output layer counted underruns (its streams or its card ran dry):
 // the machine's when each empty queue was explained (as in judgeGaps) and
-// the count is no more than those empties, the times the card ran dry and
-// the underruns the server logged, each a stall where it happened.
+// each underrun, where the case saw it counted (underrunsS, within
+// kUnderrunSeenS), lies on a stall of the machine, as a gap must.
 Stall judgeUnderruns(const Evidence& e);
 
 // Frames lost where the device ran dry: ALSA's recovery drops what the
@@ -373,6 +391,10 @@ Stall judgeStreamGone(const Evidence& e, double sinceS = 0.0);
 // of what the server played meanwhile. A server that answers is judged by
 // the other rules.
 Stall judgeServerAnswered(int answer);
+
+// Notes in underrunsS each underrun of count (the output layer's) not
+// noted yet, as seen at atS.
+void noteUnderruns(std::vector<double>& underrunsS, std::int64_t count, double atS);
 
 // Evidence::empties of a try, log read from server; Evidence::cardDryS.
 std::vector<Evidence::Empty> empties(const WatchedOutput& output, const StallWatch& watch,

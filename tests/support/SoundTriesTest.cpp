@@ -60,7 +60,7 @@ Evidence evidence(std::vector<capture::Span> gaps, std::vector<ServerLog::Underr
     return e;
 }
 
-// The same, with the whole process held up for ms ending at endS on the
+// The same, with the CPUs the case runs on held up for ms ending at endS on the
 // server's clock.
 Evidence stalled(Evidence e, double endS, double stallMs)
 {
@@ -107,6 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"gap_seconds_before_a_stall_of_the_process",
                 stalled(evidence({gapAtOneSecond()}, {}, {}), 3.5, 200.0), false},
         GapCase{"gap_seconds_before_the_card_ran_dry", cardDry(evidence({gapAtOneSecond()}, {}, {}), 3.0), false},
+        GapCase{"gap_ending_80_ms_before_a_stall_of_the_process",
+                stalled(evidence({gapAtOneSecond()}, {}, {}), 1.25, 100.0), false},
         GapCase{"gap_seconds_after_a_stall_of_the_process",
                 stalled(evidence({gapAtThreeSeconds()}, {}, {}), 1.0, 200.0), false},
         GapCase{"one_gap_placed_and_one_not",
@@ -117,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"gap_on_a_logged_underrun", evidence({gapAtOneSecond()}, {{1.05, 1.1, true}}, {}), true},
         GapCase{"gap_on_the_card_running_dry", cardDry(evidence({gapAtOneSecond()}, {}, {}), 1.05), true},
         GapCase{"gap_on_a_stall_of_the_process", stalled(evidence({gapAtOneSecond()}, {}, {}), 1.0, 60.0), true},
+        GapCase{"gap_ending_20_ms_before_a_stall_of_the_process_as_placed",
+                stalled(evidence({gapAtOneSecond()}, {}, {}), 1.19, 100.0), true},
         GapCase{"queue_empty_right_after_the_process_stalled_onto_the_gap",
                 stalled(evidence({gapAtOneSecond()}, {}, {{60.0, false, 0.95}}), 0.9, 60.0), true},
         GapCase{"queue_empty_as_the_device_recovered",
@@ -126,18 +130,46 @@ INSTANTIATE_TEST_SUITE_P(
                 true}),
     RowName());
 
-TEST(UnderrunJudgement, TheLayersCountNeedsAPlaceForEachUnderrun)
+// The same, with the output layer's count seen to go up at each of seenS.
+Evidence counted(Evidence e, std::vector<double> seenS)
 {
-    EXPECT_FALSE(sound_tries::judgeUnderruns(evidence({}, {}, {}, 1)).shown) << "nothing places it";
-    EXPECT_FALSE(sound_tries::judgeUnderruns(evidence({}, {}, {{0.0, false}}, 1)).shown)
-        << "the player's queue ran empty with no stall";
-    EXPECT_FALSE(sound_tries::judgeUnderruns(evidence({}, {{1.05, 1.1, true}}, {}, 2)).shown)
-        << "one placed of two";
-    EXPECT_TRUE(sound_tries::judgeUnderruns(evidence({}, {{1.05, 1.1, true}}, {}, 1)).shown);
-    EXPECT_TRUE(sound_tries::judgeUnderruns(evidence({}, {{1.05, 1.1, true}}, {{40.0, false}}, 2)).shown);
-    EXPECT_TRUE(sound_tries::judgeUnderruns(cardDry(evidence({}, {}, {{0.0, true}}, 2), 1.0)).shown)
-        << "the card ran dry and its recovery emptied the queue";
+    e.layerUnderruns = std::int64_t(seenS.size());
+    e.underrunsS = std::move(seenS);
+    return e;
 }
+
+class UnderrunJudgement : public ::testing::TestWithParam<GapCase>
+{
+};
+
+TEST_P(UnderrunJudgement, EachUnderrunCountedNeedsAStallWhereItWasSeen)
+{
+    const GapCase& c = GetParam();
+    const sound_tries::Stall stall = sound_tries::judgeUnderruns(c.evidence);
+    EXPECT_EQ(stall.shown, c.machines) << stall.why;
+    EXPECT_FALSE(stall.why.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evidence, UnderrunJudgement,
+    ::testing::Values(
+        GapCase{"none_counted", evidence({}, {{1.05, 1.1, true}}, {}), false},
+        GapCase{"on_nothing", counted(evidence({}, {}, {}), {1.1}), false},
+        GapCase{"counted_but_never_seen", evidence({}, {{1.05, 1.1, true}}, {}, 1), false},
+        GapCase{"the_queue_ran_empty_with_no_stall",
+                counted(evidence({}, {{1.05, 1.1, true}}, {{0.0, false}}), {1.1}), false},
+        GapCase{"one_placed_of_two", counted(evidence({}, {{1.05, 1.1, true}}, {}), {1.1, 3.0}), false},
+        GapCase{"seconds_after_a_stall_of_the_process", counted(stalled(evidence({}, {}, {}), 1.0, 200.0), {3.0}),
+                false},
+        GapCase{"as_a_closed_stream_ran_dry", counted(evidence({}, {{1.05, 1.1, false}}, {}), {1.1}), false},
+        GapCase{"on_a_logged_underrun", counted(evidence({}, {{1.05, 1.1, true}}, {}), {1.1}), true},
+        GapCase{"on_the_card_running_dry", counted(cardDry(evidence({}, {}, {}), 1.1), {1.05}), true},
+        GapCase{"after_a_stall_of_the_process", counted(stalled(evidence({}, {}, {}), 1.0, 60.0), {1.02}), true},
+        GapCase{"the_card_ran_dry_and_its_recovery_emptied_the_queue",
+                counted(cardDry(evidence({}, {}, {{0.0, true}}), 1.0), {1.0, 1.01}), true},
+        GapCase{"each_on_a_stall_of_its_own",
+                counted(stalled(evidence({}, {{1.05, 1.1, true}}, {}), 3.0, 30.0), {1.1, 3.01}), true}),
+    RowName());
 
 // A silence 30 ms over its bound, heard from 1.0 to 1.2 s.
 TEST(LateJudgement, OnlyAnExceededBoundWithAStallOnItIsTheMachines)
