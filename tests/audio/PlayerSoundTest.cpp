@@ -1160,6 +1160,8 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         ASSERT_TRUE(rig.player->isPlaying());
         rig.wait(3000);
         const std::int64_t dryBefore = rig.output->underrunCount();
+        // The capture lags the sink a little: the change is heard after this.
+        const std::int64_t askedAt = rig.listener->framesSoFar();
         rig.player->setDeviceBufferSize(100);
         const std::int64_t dryAtChange = rig.output->underrunCount() - dryBefore;
         ASSERT_TRUE(rig.player->isPlaying());
@@ -1170,15 +1172,18 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
             << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();
 
-        // One silence inside the sound: the change. The riff's wraps fade
-        // through their quietest frames.
+        // One silence inside the sound: the change, the first after it was
+        // asked (a gap the machine made elsewhere may be longer). The
+        // riff's wraps fade through their quietest frames.
         const capture::Span sound = capture::soundSpan(heard, kSounding);
         std::vector<capture::Span> runs;
         for (const capture::Span& run : capture::silentRuns(heard, sound, kSounding))
             if (run.frames() > kQuietFadeFrames)
                 runs.push_back(run);
-        ASSERT_FALSE(runs.empty()) << "no silence at the change";
-        const capture::Span change = longest(runs);
+        const auto changeRun =
+            std::find_if(runs.begin(), runs.end(), [&](const capture::Span& run) { return run.first >= askedAt; });
+        ASSERT_NE(changeRun, runs.end()) << "no silence at the change:" << describe(runs);
+        const capture::Span change = *changeRun;
         const sound_tries::Evidence evidence = rig.evidence(allBut(runs, change));
         t.stallProne(sound_tries::judgeGaps(evidence),
                      [&] { EXPECT_TRUE(evidence.gaps.empty()) << "one silence, the change:" << describe(runs); });
