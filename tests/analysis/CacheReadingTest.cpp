@@ -629,6 +629,36 @@ TEST_F(CacheIdentity, AmongCachesOfItsMusicWhoseRecordingIsGoneOneOfTheSameNameT
     EXPECT_EQ(after.size(), before.size() + 2);
 }
 
+// A leftover whose work another leftover goes on from holds nothing more:
+// the one that goes on is copied, though older.
+TEST_F(CacheIdentity, ALeftoverThatAnotherGoesOnFromGivesWayToItWhateverTheirAges)
+{
+    auto id = [](char c) { return QByteArray(AnalysisCache::workIdBytes, c); };
+    const QByteArray origin = AnalysisCache::originOf(gone("first.wav"));
+    const struct
+    {
+        QString cacheName;
+        float bpm;
+        AnalysisCache::Work work;
+        int ageSeconds;
+    } leftovers[] = {
+        {"first.tbm", 101, {origin, id('a'), {}}, 60},
+        {"later.tbm", 102, {origin, id('b'), {id('a')}}, 3600},
+    };
+    for (const auto& leftover : leftovers) {
+        ASSERT_EQ(AnalysisCache::write(cacheFile(leftover.cacheName), gone(leftover.cacheName + ".wav"),
+                                       smallResult(leftover.bpm), inA(), leftover.work),
+                  AnalysisCache::WriteStatus::Written);
+        QFile file(cacheFile(leftover.cacheName));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-leftover.ageSeconds),
+                                     QFileDevice::FileModificationTime));
+    }
+    const CacheReading::Found found = open(music("b/song.wav"), 102);
+    EXPECT_EQ(found.cachePath, cacheFile("song.tbm"));
+    EXPECT_TRUE(analysed.isEmpty());
+}
+
 TEST_F(CacheIdentity, TakeAfterTakeSavedAtOnePathEachGetsANameOfItsOwnAndFindsItAgain)
 {
     // The backing track exported again and again under one name, in four
