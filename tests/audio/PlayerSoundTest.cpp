@@ -130,6 +130,27 @@ std::vector<capture::Span> allBut(std::vector<capture::Span> runs, const capture
     return runs;
 }
 
+// Where a fade is looked for: the 100 ms before a silence that begins at
+// `first`, or after one that ends at `last`, cut short at the nearest other
+// silent run of `runs`, whose edges are a gap's, judged as one.
+std::int64_t fadeOutFrom(const std::vector<capture::Span>& runs, std::int64_t first)
+{
+    std::int64_t from = first - kRate / 10;
+    for (const capture::Span& run : runs)
+        if (run.last < first)
+            from = std::max(from, run.last + 1);
+    return from;
+}
+
+std::int64_t fadeInTo(const std::vector<capture::Span>& runs, std::int64_t last)
+{
+    std::int64_t to = last + kRate / 10;
+    for (const capture::Span& run : runs)
+        if (run.first > last)
+            to = std::min(to, run.first);
+    return to;
+}
+
 // The jump a case expects is the first after its silence; the others are
 // frames lost or a fault. Null for none.
 const capture::Jump* firstJumpAfter(const std::vector<capture::Jump>& jumps, std::int64_t frame)
@@ -253,6 +274,31 @@ public:
         return e;
     }
 
+    // A change asked now: how far the capture had come (it lags the sink a
+    // little: the change is heard after this), and when.
+    struct Asked
+    {
+        std::int64_t frame;
+        sound_tries::Clock::time_point at;
+    };
+    Asked ask() const { return {listener->framesSoFar(), sound_tries::Clock::now()}; }
+    // Whether a silent run can be the change's: it begins after the ask
+    // and lasts until the new card's stream was made, since the new card
+    // sounds only after that. A gap the machine made before the change
+    // was heard ends earlier. With no stream made after the ask, any run
+    // after it can.
+    bool canBeChange(const capture::Span& run, const Asked& asked) const
+    {
+        if (run.first < asked.frame)
+            return false;
+        const sound_tries::Evidence e = evidence({});
+        const double askedS = sound_tries::serverSeconds(server, asked.at);
+        for (const double madeS : e.log.streamsMadeS)
+            if (madeS >= askedS)
+                return e.captureS(run.last) >= madeS - sound_tries::kPlacedWithinS;
+        return true;
+    }
+
     // What the device's buffer holds, at most: the frames a device that
     // ran dry can drop.
     double deviceBufferFrames() const { return output->drainPeriodMs() * kRate / 1000.0; }
@@ -358,11 +404,18 @@ TEST(ServerPlayer, PauseAndResumeLoseNothing)
         EXPECT_LT(over, kQuietFadeFrames + kFrameTolerance) << "frames skipped: " << describe(track);
         EXPECT_NEAR(track.last, frames - 1, kFrameTolerance) << "the end is not heard: " << describe(track);
         EXPECT_NEAR(track.highest, frames - 1, kFrameTolerance);
-        // Faded, not cut.
-        const float pauseStep = largestStep(heard, pause.first - kRate / 10, pause.first + 1);
-        const float resumeStep = largestStep(heard, pause.last, pause.last + kRate / 10);
-        EXPECT_LT(pauseStep, kFadedStep) << "the pause cuts";
-        EXPECT_LT(resumeStep, kFadedStep) << "the resume cuts in";
+        // Faded, not cut; a cut at a gap the machine made right there is
+        // the machine's.
+        const std::int64_t pauseFrom = fadeOutFrom(runs, pause.first);
+        const std::int64_t resumeTo = fadeInTo(runs, pause.last);
+        const float pauseStep = largestStep(heard, pauseFrom, pause.first + 1);
+        const float resumeStep = largestStep(heard, pause.last, resumeTo);
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(pauseFrom), evidence.captureS(pause.first),
+                                           "the pause cuts"),
+                     [&] { EXPECT_LT(pauseStep, kFadedStep) << "the pause cuts"; });
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(pause.last), evidence.captureS(resumeTo),
+                                           "the resume cuts in"),
+                     [&] { EXPECT_LT(resumeStep, kFadedStep) << "the resume cuts in"; });
         std::cout << "[ measured ] pause heard " << pause.frames() << " frames; resumed " << over
                   << " frames on; largest step at the pause " << pauseStep << ", at the resume " << resumeStep
                   << "\n";
@@ -584,8 +637,8 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         rig.startListening();
         rig.player->play();
         rig.wait(1500);
-        // The capture lags the sink a little: the change is heard after this.
-        const std::int64_t askedAt = rig.listener->framesSoFar();
+        const ServerRig::Asked asked = rig.ask();
+        const std::int64_t askedAt = asked.frame;
         // Both in one visit, as the devices page's Apply sends them.
         if (c.device)
             rig.player->setAudioDevice(rig.serverDevice);
@@ -603,8 +656,8 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         const capture::Span sound = capture::soundSpan(heard, kSilence);
         ASSERT_FALSE(sound.empty()) << "nothing heard";
         const std::vector<capture::Span> allRuns = capture::silentRuns(heard, sound, kSilence);
-        // The change's silence: the first silent run after the change was
-        // asked, and those after it with less than kStrayMs of sound
+        // The change's silence: the first silent run that can be the
+        // change's (ServerRig::canBeChange), and those after it with less than kStrayMs of sound
         // between (a fragment in the silence). Runs in the second after it
         // are gaps of the restart (a card that took more than the stream
         // held); earlier and later ones are for the buffer tables.
@@ -613,7 +666,8 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         std::vector<capture::Span> inChange;
         std::vector<capture::Span> afterIt;
         for (const capture::Span& run : allRuns) {
-            if (run.frames() < kRate / 1000 || run.first < askedAt)
+            if (run.frames() < kRate / 1000
+                || (inChange.empty() ? !rig.canBeChange(run, asked) : run.first < askedAt))
                 continue;
             const bool first = inChange.empty() && run.first < windowEnd;
             const bool close = !inChange.empty() && run.first - inChange.back().last < kStrayMs * kRate / 1000;
@@ -658,8 +712,9 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
                          [&] { EXPECT_LT(step, kFadedStep) << what; });
             return step;
         };
-        const float outStep = faded(change.first - kRate / 10, change.first + 1, "a cut as the change began");
-        const float inStep = faded(change.last, change.last + kRate / 10, "a cut as the sound came back");
+        const float outStep =
+            faded(fadeOutFrom(allRuns, change.first), change.first + 1, "a cut as the change began");
+        const float inStep = faded(change.last, fadeInTo(allRuns, change.last), "a cut as the sound came back");
         const float strayStep =
             strays.empty() ? 0.0f : faded(change.first, change.last, "a cut inside the change");
         // The tone goes on after it, to the stop, which fades out.
@@ -720,8 +775,7 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
                               [&] { return std::int64_t(rig.player->getSampleIndexPtr()->load()); },
                               [&] { rig.noteCapture(); }))
             << "the play position stood still";
-        // The capture lags the sink a little: the change is heard after this.
-        const std::int64_t askedAt = rig.listener->framesSoFar();
+        const ServerRig::Asked asked = rig.ask();
         if (c.device)
             rig.player->setAudioDevice(rig.serverDevice);
         else
@@ -739,10 +793,10 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
         EXPECT_EQ(track.unmapped, 0) << describe(track);
         EXPECT_NEAR(track.last, frames - 1, kFrameTolerance) << "the end is not heard: " << describe(track);
         EXPECT_NEAR(track.highest, frames - 1, kFrameTolerance) << describe(track);
-        // The change's silence is the first after it was asked; a gap the
-        // machine made elsewhere may be longer.
-        const auto changeRun =
-            std::find_if(runs.begin(), runs.end(), [&](const capture::Span& run) { return run.first >= askedAt; });
+        // The change's silence is the first that can be; a gap the machine
+        // made elsewhere may be longer.
+        const auto changeRun = std::find_if(runs.begin(), runs.end(),
+                                            [&](const capture::Span& run) { return rig.canBeChange(run, asked); });
         ASSERT_NE(changeRun, runs.end()) << "no silence at the change: " << describe(track);
         const capture::Span change = *changeRun;
         const sound_tries::Evidence evidence = rig.evidence(allBut(runs, change));
@@ -760,12 +814,13 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
         EXPECT_GT(over, -kFrameTolerance) << "frames played again: " << describe(track);
         EXPECT_LT(over, fadeOutFrames + kQuietFadeFrames + kFrameTolerance)
             << "frames skipped: " << describe(track);
-        const float outStep = largestStep(heard, change.first - kRate / 10, change.first + 1);
+        const std::int64_t changeFrom = fadeOutFrom(runs, change.first);
+        const float outStep = largestStep(heard, changeFrom, change.first + 1);
         // Up to the recording's last frame: the recording ends as it is,
         // unfaded, and a late change leaves less than the window after it.
-        const std::int64_t cameBackTo = std::min(change.last + kRate / 10, sound.last + 1);
+        const std::int64_t cameBackTo = std::min(fadeInTo(runs, change.last), sound.last + 1);
         const float inStep = largestStep(heard, change.last, cameBackTo);
-        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.first - kRate / 10),
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(changeFrom),
                                            evidence.captureS(change.first), "a cut as the change began"),
                      [&] { EXPECT_LT(outStep, kFadedStep) << "a cut as the change began"; });
         t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last), evidence.captureS(cameBackTo),
@@ -1160,8 +1215,7 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         ASSERT_TRUE(rig.player->isPlaying());
         rig.wait(3000);
         const std::int64_t dryBefore = rig.output->underrunCount();
-        // The capture lags the sink a little: the change is heard after this.
-        const std::int64_t askedAt = rig.listener->framesSoFar();
+        const ServerRig::Asked asked = rig.ask();
         rig.player->setDeviceBufferSize(100);
         const std::int64_t dryAtChange = rig.output->underrunCount() - dryBefore;
         ASSERT_TRUE(rig.player->isPlaying());
@@ -1172,16 +1226,16 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
             << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();
 
-        // One silence inside the sound: the change, the first after it was
-        // asked (a gap the machine made elsewhere may be longer). The
-        // riff's wraps fade through their quietest frames.
+        // One silence inside the sound: the change, the first that can be
+        // (a gap the machine made elsewhere may be longer). The riff's
+        // wraps fade through their quietest frames.
         const capture::Span sound = capture::soundSpan(heard, kSounding);
         std::vector<capture::Span> runs;
         for (const capture::Span& run : capture::silentRuns(heard, sound, kSounding))
             if (run.frames() > kQuietFadeFrames)
                 runs.push_back(run);
-        const auto changeRun =
-            std::find_if(runs.begin(), runs.end(), [&](const capture::Span& run) { return run.first >= askedAt; });
+        const auto changeRun = std::find_if(runs.begin(), runs.end(),
+                                            [&](const capture::Span& run) { return rig.canBeChange(run, asked); });
         ASSERT_NE(changeRun, runs.end()) << "no silence at the change:" << describe(runs);
         const capture::Span change = *changeRun;
         const sound_tries::Evidence evidence = rig.evidence(allBut(runs, change));
@@ -1213,11 +1267,14 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         const double fadeOutFrames = 0.003 * kRate;
         EXPECT_LT(over, fadeOutFrames + kQuietFadeFrames + kFrameTolerance)
             << "frames skipped: " << describe(track);
-        const float outStep = largestStep(heard, change.first - kRate / 10, change.first + 1);
-        const float inStep = largestStep(heard, change.last, change.last + kRate / 10);
+        const float outStep = largestStep(heard, fadeOutFrom(runs, change.first), change.first + 1);
+        const std::int64_t riffBackTo = fadeInTo(runs, change.last);
+        const float inStep = largestStep(heard, change.last, riffBackTo);
         // The old stream's fade-out before the card reopens is the output
         // layer's to keep (its own sound tests); the riff's fade-in is ours.
-        EXPECT_LT(inStep, kFadedStep) << "the riff cuts in";
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last), evidence.captureS(riffBackTo),
+                                           "the riff cuts in"),
+                     [&] { EXPECT_LT(inStep, kFadedStep) << "the riff cuts in"; });
         std::cout << "[ measured ] buffer change in a riff: silence " << change.frames() << " frames; went on "
                   << over << " frames on; largest step out " << outStep << ", in " << inStep
                   << "; the card ran dry " << dryAtChange << " times at the change\n";
