@@ -291,11 +291,14 @@ public:
     {
         if (run.first < asked.frame)
             return false;
-        const sound_tries::Evidence e = evidence({});
-        const double askedS = sound_tries::serverSeconds(server, asked.at);
-        for (const double madeS : e.log.streamsMadeS)
-            if (madeS >= askedS)
-                return e.captureS(run.last) >= madeS - sound_tries::kPlacedWithinS;
+        for (const double madeS : server.logSoFar().streamsMadeS) {
+            const auto made = server.startedAt()
+                + std::chrono::duration_cast<sound_tries::Clock::duration>(std::chrono::duration<double>(madeS));
+            if (made < asked.at)
+                continue;
+            const std::int64_t madeFrame = captureFrameAt(made);
+            return madeFrame < 0 || run.last >= madeFrame - std::int64_t(sound_tries::kPlacedWithinS * kRate);
+        }
         return true;
     }
 
