@@ -204,9 +204,8 @@ public:
         noteCapture();
     }
 
-    // Notes how far the capture has come: the listener's clock against
-    // the steady one.
-    // And the output layer's underruns as they are counted.
+    // Notes how far the capture has come (the listener's clock against
+    // the steady one), and the output layer's underruns as they are counted.
     void noteCapture()
     {
         const sound_tries::Clock::time_point now = sound_tries::Clock::now();
@@ -292,8 +291,7 @@ public:
         if (run.first < asked.frame)
             return false;
         for (const double madeS : server.logSoFar().streamsMadeS) {
-            const auto made = server.startedAt()
-                + std::chrono::duration_cast<sound_tries::Clock::duration>(std::chrono::duration<double>(madeS));
+            const auto made = sound_tries::steadyTime(server, madeS);
             if (made < asked.at)
                 continue;
             const std::int64_t madeFrame = captureFrameAt(made);
@@ -332,8 +330,7 @@ public:
             }
         }
         for (const double madeS : server.logSoFar().streamsMadeS) {
-            const auto made = server.startedAt()
-                + std::chrono::duration_cast<sound_tries::Clock::duration>(std::chrono::duration<double>(madeS));
+            const auto made = sound_tries::steadyTime(server, madeS);
             if (made < heardAt)
                 ready = std::max(ready, made);
         }

@@ -456,6 +456,12 @@ double serverSeconds(const SoundServer& server, Clock::time_point t)
     return std::chrono::duration<double>(t - server.startedAt()).count();
 }
 
+Clock::time_point steadyTime(const SoundServer& server, double serverS)
+{
+    return server.startedAt()
+        + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(serverS));
+}
+
 void noteUnderruns(std::vector<double>& underrunsS, std::int64_t count, double atS)
 {
     while (std::int64_t(underrunsS.size()) < count)

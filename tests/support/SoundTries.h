@@ -402,7 +402,8 @@ std::vector<Evidence::Empty> empties(const WatchedOutput& output, const StallWat
 std::vector<double> cardDryTimes(const WatchedOutput& output, const SoundServer& server);
 // Evidence::stalls: the watch's stalls of 10 ms or more, on the server's clock.
 std::vector<Evidence::ProcessStall> processStalls(const StallWatch& watch, const SoundServer& server);
-// A steady-clock time on the server's clock.
+// A steady-clock time on the server's clock, and back.
 double serverSeconds(const SoundServer& server, Clock::time_point t);
+Clock::time_point steadyTime(const SoundServer& server, double serverS);
 
 } // namespace sound_tries
