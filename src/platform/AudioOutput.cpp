@@ -86,7 +86,7 @@ public:
         wake_.notify_all();
     }
 
-    const RetiringCards* cards() const { return &cards_; }
+    RetiringCards* cards() { return &cards_; }
 
 private:
     struct Retired

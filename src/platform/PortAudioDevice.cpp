@@ -105,7 +105,7 @@ PortAudioSystem::~PortAudioSystem()
 }
 
 PortAudioDevice::PortAudioDevice(StreamMixer& mixer, const PortAudioDeviceInfo& info, int latencyMs,
-                                 const RetiringCards* retiring)
+                                 RetiringCards* retiring)
     : mixer_(mixer), info_(info), latencyMs_(std::max(latencyMs, kMinLatencyMs)),
       channels_(info.maxChannels >= 2 ? 2 : 1), retiring_(retiring)
 {
@@ -172,7 +172,9 @@ void PortAudioDevice::startWhenReady()
         return;
     void* opened = nullptr;
     if (!open(opened) && retiring_ != nullptr && retiring_->open.load() > 0) {
+        retiring_->waitingToOpen.fetch_add(1);
         waitFor(&retiring_->open);
+        retiring_->waitingToOpen.fetch_sub(1);
         if (cancelStart_.load())
             return;
         open(opened);
@@ -213,14 +215,29 @@ void PortAudioDevice::stop()
     if (stream == nullptr)
         return;
     stopping_.store(true);
+    const auto lost = [this] { return failed_.load() || sinceCallbackMs() > 4.0 * drainPeriodMs() + 100.0; };
+    const auto nextWaits = [this] { return retiring_ != nullptr && retiring_->waitingToOpen.load() > 0; };
+    // When the host says the last sound is heard is an estimate (through a
+    // sound server, from its latency as last reported), and can run short:
+    // dropped then, the end of a fade is cut. A whole buffer of silence
+    // rendered and heard since is sure; a card that plays beside the next
+    // one costs nothing while it waits. Outside the turn: the next card
+    // opens and starts meanwhile.
+    if (started_.load()) {
+        const auto by =
+            std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(drainPeriodMs() + 100.0);
+        while (!silentFor(bufferFrames()) && !lost() && !nextWaits() && std::chrono::steady_clock::now() < by)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::lock_guard<std::mutex> turn(streamCalls());
     QuietStderr quiet;
     if (started_.load()) {
         // Both return after the last callback has finished. Stopping plays
         // out what the card holds, through a sound server as long as the
         // server takes; silence, or a card that no longer calls back, need
-        // not wait.
-        if (holdsOnlySilence() || failed_.load() || sinceCallbackMs() > 4.0 * drainPeriodMs() + 100.0)
+        // not wait. A card held until this one closes trusts the host's
+        // estimate: its own hardware's, not a server's.
+        if (silentFor(bufferFrames()) || lost() || (nextWaits() && holdsOnlySilence()))
             Pa_AbortStream(stream);
         else
             Pa_StopStream(stream);
@@ -265,18 +282,26 @@ bool PortAudioDevice::holdsOnlySilence() const
 {
     if (!started_.load())
         return true;
-    // The host said when the last sound is heard: exact, and a few ms.
-    constexpr double marginMs = 10.0;
+    // The host said when the last sound is heard, and a margin: through a
+    // sound server the estimate runs some ms short now and then, and the
+    // next card would sound over the fade's end.
+    constexpr double marginMs = 30.0;
     const std::int64_t heardBy = soundHeardByNs_.load(std::memory_order_relaxed);
     if (heardBy > 0 && silentFrames_.load(std::memory_order_relaxed) > 0)
         return nowNs() >= heardBy + std::int64_t(marginMs * 1e6);
     const double reportedMs = outputLatencyMs();
     const double reported = (reportedMs + marginMs) * double(info_.sampleRateHz) / 1000.0;
-    const double buffer = reportedMs > 0.0 ? std::min(bufferFrames(), reported) : bufferFrames();
+    return silentFor(reportedMs > 0.0 ? std::min(bufferFrames(), reported) : bufferFrames());
+}
+
+bool PortAudioDevice::silentFor(double frames) const
+{
+    if (!started_.load())
+        return true;
     const auto sinceSound = std::chrono::steady_clock::now().time_since_epoch()
         - std::chrono::nanoseconds(lastSoundNs_.load(std::memory_order_relaxed));
-    return double(silentFrames_.load(std::memory_order_relaxed)) >= buffer
-        && std::chrono::duration<double>(sinceSound).count() * double(info_.sampleRateHz) >= buffer;
+    return double(silentFrames_.load(std::memory_order_relaxed)) >= frames
+        && std::chrono::duration<double>(sinceSound).count() * double(info_.sampleRateHz) >= frames;
 }
 
 double PortAudioDevice::outputLatencyMs() const

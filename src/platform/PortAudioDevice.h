@@ -46,11 +46,13 @@ private:
 };
 
 // The cards on their way out (AudioOutput's counts, any thread): those
-// still playing out what they hold, and those not closed yet.
+// still playing out what they hold, and those not closed yet; and the
+// new cards that cannot open until one of them has closed.
 struct RetiringCards
 {
     std::atomic<int> sounding{0};
     std::atomic<int> open{0};
+    std::atomic<int> waitingToOpen{0};
 };
 
 class PortAudioDevice final : public OutputDevice
@@ -60,7 +62,7 @@ public:
     // they hold only silence (their fades are heard first), and once they
     // closed where the card cannot be opened twice.
     PortAudioDevice(StreamMixer& mixer, const PortAudioDeviceInfo& info, int latencyMs,
-                    const RetiringCards* retiring = nullptr);
+                    RetiringCards* retiring = nullptr);
     ~PortAudioDevice() override;
     PortAudioDevice(const PortAudioDevice&) = delete;
     PortAudioDevice& operator=(const PortAudioDevice&) = delete;
@@ -77,6 +79,9 @@ public:
     bool start() override;
     // A card that holds only silence, or has stopped calling back, stops
     // at once (its queue dropped); one that holds sound plays it out first.
+    // Only silence is sure once a whole buffer of it has been rendered and
+    // heard since the last sound: until then (a buffer's time at most) it
+    // waits, unless a new card cannot open before this one has closed.
     void stop() override;
     bool isRunning() const override { return running_; }
     bool hasFailed() const override { return failed_.load(); }
@@ -116,12 +121,14 @@ private:
     // Opens the PortAudio stream; false (openError_ says why) when it cannot.
     bool open(void*& stream);
     double bufferFrames() const;
+    // frames of silence rendered since the last sound, and that long since.
+    bool silentFor(double frames) const;
 
     StreamMixer& mixer_;
     PortAudioDeviceInfo info_;
     int latencyMs_;
     int channels_ = 2;
-    const RetiringCards* retiring_;
+    RetiringCards* retiring_;
     const char* openError_ = ""; // PortAudio's, static (starter thread)
     bool running_ = false;       // started and not stopped (control thread)
     // PaStream; written by the starter before started_, read after it.
