@@ -354,6 +354,55 @@ public:
     int serverDevice = -1;
 };
 
+// A change's silence among `runs` (in order): the first that can be the
+// change's (ServerRig::canBeChange) and begins before `by`, and those after
+// it with less than kStrayMs of sound between: a fragment heard inside the
+// silence, or a gap the machine made as the change began. Empty for none.
+constexpr int kStrayMs = 100;
+
+std::vector<capture::Span> changeRuns(const ServerRig& rig, const std::vector<capture::Span>& runs,
+                                      const ServerRig::Asked& asked,
+                                      std::int64_t by = std::numeric_limits<std::int64_t>::max())
+{
+    std::vector<capture::Span> inChange;
+    for (const capture::Span& run : runs) {
+        if (inChange.empty()) {
+            if (run.first < by && rig.canBeChange(run, asked))
+                inChange.push_back(run);
+        } else if (run.first - inChange.back().last < kStrayMs * kRate / 1000) {
+            inChange.push_back(run);
+        } else {
+            break;
+        }
+    }
+    return inChange;
+}
+
+// Sound inside a change's silence came from neither fade, unless the
+// machine made the runs around it: then they are its gaps, and the
+// silence is the longest run. Else the silence is the whole change.
+capture::Span judgeInChange(Try& t, const ServerRig& rig, const std::vector<capture::Span>& inChange)
+{
+    const capture::Span longestRun = longest(inChange);
+    const std::vector<capture::Span> strays = allBut(inChange, longestRun);
+    const Stall strayStall = sound_tries::judgeGaps(rig.evidence(strays));
+    t.stallProne(strayStall, [&] {
+        EXPECT_TRUE(strays.empty()) << "sound inside the change's silence:" << describe(inChange);
+    });
+    return strayStall.shown ? longestRun : capture::Span{inChange.front().first, inChange.back().last};
+}
+
+// The runs the case does not expect: all but the change's, and those in
+// it besides its silence.
+std::vector<capture::Span> gapsBesides(const std::vector<capture::Span>& runs, const capture::Span& silence)
+{
+    std::vector<capture::Span> gaps;
+    for (const capture::Span& run : runs)
+        if (run.first < silence.first || run.last > silence.last)
+            gaps.push_back(run);
+    return gaps;
+}
+
 // Played 3 s, paused 1 s, resumed to the end: every heard frame is a frame
 // of the recording, in order; the resume goes on from the frame after the
 // last one heard, the pause fades out and the resume fades in, and the
@@ -656,42 +705,26 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
         const capture::Span sound = capture::soundSpan(heard, kSilence);
         ASSERT_FALSE(sound.empty()) << "nothing heard";
         const std::vector<capture::Span> allRuns = capture::silentRuns(heard, sound, kSilence);
-        // The change's silence: the first silent run that can be the
-        // change's (ServerRig::canBeChange), and those after it with less than kStrayMs of sound
-        // between (a fragment in the silence). Runs in the second after it
-        // are gaps of the restart (a card that took more than the stream
-        // held); earlier and later ones are for the buffer tables.
-        constexpr int kStrayMs = 100;
-        const std::int64_t windowEnd = askedAt + std::int64_t(kChangeWindowMs) * kRate / 1000;
-        std::vector<capture::Span> inChange;
+        // The change's silence (changeRuns), in the change window. Runs in
+        // the second after it are gaps of the restart (a card that took
+        // more than the stream held); earlier and later ones are for the
+        // buffer tables.
+        std::vector<capture::Span> runs;
+        for (const capture::Span& run : allRuns)
+            if (run.frames() >= kRate / 1000)
+                runs.push_back(run);
+        const std::vector<capture::Span> inChange =
+            changeRuns(rig, runs, asked, askedAt + std::int64_t(kChangeWindowMs) * kRate / 1000);
+        ASSERT_FALSE(inChange.empty()) << "no silence at the change:" << describe(runs);
+        const capture::Span change{inChange.front().first, inChange.back().last};
         std::vector<capture::Span> afterIt;
-        for (const capture::Span& run : allRuns) {
-            if (run.frames() < kRate / 1000
-                || (inChange.empty() ? !rig.canBeChange(run, asked) : run.first < askedAt))
-                continue;
-            const bool first = inChange.empty() && run.first < windowEnd;
-            const bool close = !inChange.empty() && run.first - inChange.back().last < kStrayMs * kRate / 1000;
-            if (first || close)
-                inChange.push_back(run);
-            else if (!inChange.empty() && run.first - inChange.back().last < kRate)
+        for (const capture::Span& run : runs)
+            if (run.first > change.last && run.first - change.last < kRate)
                 afterIt.push_back(run);
-        }
         const sound_tries::Evidence evidence = rig.evidence(afterIt);
         t.stallProne(sound_tries::judgeGaps(evidence),
                      [&] { EXPECT_TRUE(afterIt.empty()) << "gaps after the change:" << describe(afterIt); });
-        ASSERT_FALSE(inChange.empty()) << "no silence at the change";
-        const capture::Span change{inChange.front().first, inChange.back().last};
-        // Sound inside the change's silence came from neither fade, unless
-        // the machine made the runs around it: then they are its gaps.
-        const capture::Span longestRun = longest(inChange);
-        const std::vector<capture::Span> strays = allBut(inChange, longestRun);
-        const Stall strayStall = sound_tries::judgeGaps(rig.evidence(strays));
-        t.stallProne(strayStall, [&] {
-            EXPECT_TRUE(strays.empty()) << "sound inside the change's silence:" << describe(inChange);
-        });
-        // The silence is the longest run, or the whole change where the
-        // sound inside it was the player's.
-        const capture::Span silence = strayStall.shown ? longestRun : change;
+        const capture::Span silence = judgeInChange(t, rig, inChange);
         const double silenceMs = 1000.0 * double(silence.frames()) / kRate;
         const double mostMs = c.toMs + 100.0;
         t.stallProne(sound_tries::judgeLate(silenceMs - mostMs, evidence, evidence.captureS(silence.first),
@@ -716,7 +749,7 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
             faded(fadeOutFrom(allRuns, change.first), change.first + 1, "a cut as the change began");
         const float inStep = faded(change.last, fadeInTo(allRuns, change.last), "a cut as the sound came back");
         const float strayStep =
-            strays.empty() ? 0.0f : faded(change.first, change.last, "a cut inside the change");
+            inChange.size() == 1 ? 0.0f : faded(change.first, change.last, "a cut inside the change");
         // The tone goes on after it, to the stop, which fades out.
         EXPECT_GT(sound.last - std::max(change.last, askedAt), kRate) << "the tone did not come back";
         // The stop: where the tone last sounds at its level (below, only
@@ -793,15 +826,16 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
         EXPECT_EQ(track.unmapped, 0) << describe(track);
         EXPECT_NEAR(track.last, frames - 1, kFrameTolerance) << "the end is not heard: " << describe(track);
         EXPECT_NEAR(track.highest, frames - 1, kFrameTolerance) << describe(track);
-        // The change's silence is the first that can be; a gap the machine
-        // made elsewhere may be longer.
-        const auto changeRun = std::find_if(runs.begin(), runs.end(),
-                                            [&](const capture::Span& run) { return rig.canBeChange(run, asked); });
-        ASSERT_NE(changeRun, runs.end()) << "no silence at the change: " << describe(track);
-        const capture::Span change = *changeRun;
-        const sound_tries::Evidence evidence = rig.evidence(allBut(runs, change));
-        t.stallProne(sound_tries::judgeGaps(evidence),
-                     [&] { EXPECT_TRUE(evidence.gaps.empty()) << "one silence, the change:" << describe(runs); });
+        // The change's silence (changeRuns); a gap the machine made
+        // elsewhere may be longer.
+        const std::vector<capture::Span> inChange = changeRuns(rig, runs, asked);
+        ASSERT_FALSE(inChange.empty()) << "no silence at the change: " << describe(track);
+        const capture::Span change{inChange.front().first, inChange.back().last};
+        const capture::Span silence = judgeInChange(t, rig, inChange);
+        const sound_tries::Evidence evidence = rig.evidence(gapsBesides(runs, silence));
+        t.stallProne(sound_tries::judgeGaps(rig.evidence(gapsBesides(runs, change))), [&] {
+            EXPECT_EQ(gapsBesides(runs, change).size(), 0u) << "one silence, the change:" << describe(runs);
+        });
         // Goes on from the first frame not heard, over the fades' quietest frames.
         const capture::Jump* resume = firstJumpAfter(track.jumps, change.last);
         if (resume != nullptr && resume->frame > change.last + rig.deviceBufferFrames())
@@ -826,9 +860,9 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
         t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last), evidence.captureS(cameBackTo),
                                            "a cut as the sound came back"),
                      [&] { EXPECT_LT(inStep, kFadedStep) << "a cut as the sound came back"; });
-        const double silenceMs = 1000.0 * double(change.frames()) / kRate;
-        t.stallProne(sound_tries::judgeLate(silenceMs - 200.0, evidence, evidence.captureS(change.first),
-                                            evidence.captureS(change.last), "the change's silence was long"),
+        const double silenceMs = 1000.0 * double(silence.frames()) / kRate;
+        t.stallProne(sound_tries::judgeLate(silenceMs - 200.0, evidence, evidence.captureS(silence.first),
+                                            evidence.captureS(silence.last), "the change's silence was long"),
                      [&] { EXPECT_LE(silenceMs, 200.0) << "silence between the fades, ms"; });
         std::cout << "[ measured ] " << c.name << ": silence " << silenceMs << " ms, went on " << over
                   << " frames on; largest step out " << outStep << ", in " << inStep << "; last frame heard "
@@ -1226,21 +1260,22 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
             << "no sound, or it never ends";
         const std::vector<float> heard = rig.listener->stop();
 
-        // One silence inside the sound: the change, the first that can be
-        // (a gap the machine made elsewhere may be longer). The riff's
-        // wraps fade through their quietest frames.
+        // One silence inside the sound: the change's (changeRuns; a gap the
+        // machine made elsewhere may be longer). The riff's wraps fade
+        // through their quietest frames.
         const capture::Span sound = capture::soundSpan(heard, kSounding);
         std::vector<capture::Span> runs;
         for (const capture::Span& run : capture::silentRuns(heard, sound, kSounding))
             if (run.frames() > kQuietFadeFrames)
                 runs.push_back(run);
-        const auto changeRun = std::find_if(runs.begin(), runs.end(),
-                                            [&](const capture::Span& run) { return rig.canBeChange(run, asked); });
-        ASSERT_NE(changeRun, runs.end()) << "no silence at the change:" << describe(runs);
-        const capture::Span change = *changeRun;
-        const sound_tries::Evidence evidence = rig.evidence(allBut(runs, change));
-        t.stallProne(sound_tries::judgeGaps(evidence),
-                     [&] { EXPECT_TRUE(evidence.gaps.empty()) << "one silence, the change:" << describe(runs); });
+        const std::vector<capture::Span> inChange = changeRuns(rig, runs, asked);
+        ASSERT_FALSE(inChange.empty()) << "no silence at the change:" << describe(runs);
+        const capture::Span change{inChange.front().first, inChange.back().last};
+        const capture::Span silence = judgeInChange(t, rig, inChange);
+        const sound_tries::Evidence evidence = rig.evidence(gapsBesides(runs, silence));
+        t.stallProne(sound_tries::judgeGaps(rig.evidence(gapsBesides(runs, change))), [&] {
+            EXPECT_EQ(gapsBesides(runs, change).size(), 0u) << "one silence, the change:" << describe(runs);
+        });
 
         // The riff's pass: beat 4's first frame up to beat 12's.
         const capture::PositionTrack track = capture::trackPositions(heard, frames, kSounding, kFrameTolerance);
@@ -1275,7 +1310,7 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last), evidence.captureS(riffBackTo),
                                            "the riff cuts in"),
                      [&] { EXPECT_LT(inStep, kFadedStep) << "the riff cuts in"; });
-        std::cout << "[ measured ] buffer change in a riff: silence " << change.frames() << " frames; went on "
+        std::cout << "[ measured ] buffer change in a riff: silence " << silence.frames() << " frames; went on "
                   << over << " frames on; largest step out " << outStep << ", in " << inStep
                   << "; the card ran dry " << dryAtChange << " times at the change\n";
     });
