@@ -24,8 +24,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -281,23 +283,32 @@ public:
         sound_tries::Clock::time_point at;
     };
     Asked ask() const { return {listener->framesSoFar(), sound_tries::Clock::now()}; }
-    // Whether a silent run can be the change's: it begins after the ask
-    // and lasts until the new card's stream was made, since the new card
-    // sounds only after that. A gap the machine made before the change
-    // was heard ends earlier. With no stream made after the ask, any run
-    // after it can.
-    bool canBeChange(const capture::Span& run, const Asked& asked) const
+    // Where the first stream made after the ask was made, in capture
+    // frames: the new card sounds only after that, so the change's silence
+    // lasts until then. -1 for none, or none placed.
+    std::int64_t madeFrameAfter(const Asked& asked) const
     {
-        if (run.first < asked.frame)
-            return false;
         for (const double madeS : server.logSoFar().streamsMadeS) {
             const auto made = sound_tries::steadyTime(server, madeS);
-            if (made < asked.at)
-                continue;
-            const std::int64_t madeFrame = captureFrameAt(made);
-            return madeFrame < 0 || run.last >= madeFrame - std::int64_t(sound_tries::kPlacedWithinS * kRate);
+            if (made >= asked.at)
+                return captureFrameAt(made);
         }
-        return true;
+        return -1;
+    }
+
+    // Where a change was asked and the streams made after it, in capture
+    // frames: what decides which runs can be the change's.
+    std::string describeAsk(const Asked& asked) const
+    {
+        std::ostringstream out;
+        out << " (asked at frame " << asked.frame << "; streams made after it at frames";
+        for (const double madeS : server.logSoFar().streamsMadeS) {
+            const auto made = sound_tries::steadyTime(server, madeS);
+            if (made >= asked.at)
+                out << ' ' << captureFrameAt(made);
+        }
+        out << ")";
+        return out.str();
     }
 
     // What the device's buffer holds, at most: the frames a device that
@@ -354,28 +365,40 @@ public:
     int serverDevice = -1;
 };
 
-// A change's silence among `runs` (in order): the first that can be the
-// change's (ServerRig::canBeChange) and begins before `by`, and those after
-// it with less than kStrayMs of sound between: a fragment heard inside the
-// silence, or a gap the machine made as the change began. Empty for none.
+// A change's silence among `runs` (in order): of those that begin after
+// the ask and before `by`, the one nearest to where the new card's stream
+// was made (ServerRig::madeFrameAfter; the first without it), since a
+// frame is placed in the capture only so closely, and a busy machine's
+// more loosely; and the runs on either side of it with less than kStrayMs
+// of sound between: a fragment heard inside the silence, or a gap the
+// machine made as the change began. Empty for none.
 constexpr int kStrayMs = 100;
 
 std::vector<capture::Span> changeRuns(const ServerRig& rig, const std::vector<capture::Span>& runs,
                                       const ServerRig::Asked& asked,
                                       std::int64_t by = std::numeric_limits<std::int64_t>::max())
 {
-    std::vector<capture::Span> inChange;
-    for (const capture::Span& run : runs) {
-        if (inChange.empty()) {
-            if (run.first < by && rig.canBeChange(run, asked))
-                inChange.push_back(run);
-        } else if (run.first - inChange.back().last < kStrayMs * kRate / 1000) {
-            inChange.push_back(run);
-        } else {
-            break;
-        }
+    const std::int64_t made = rig.madeFrameAfter(asked);
+    const auto distance = [made](const capture::Span& run) {
+        return made < run.first ? run.first - made : std::max<std::int64_t>(made - run.last, 0);
+    };
+    std::size_t core = runs.size();
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (runs[i].first < asked.frame || runs[i].first >= by)
+            continue;
+        if (core == runs.size() || (made >= 0 && distance(runs[i]) < distance(runs[core])))
+            core = i;
     }
-    return inChange;
+    if (core == runs.size())
+        return {};
+    const std::int64_t stray = kStrayMs * kRate / 1000;
+    std::size_t first = core;
+    while (first > 0 && runs[first - 1].first >= asked.frame && runs[first].first - runs[first - 1].last < stray)
+        --first;
+    std::size_t last = core;
+    while (last + 1 < runs.size() && runs[last + 1].first - runs[last].last < stray)
+        ++last;
+    return {runs.begin() + std::ptrdiff_t(first), runs.begin() + std::ptrdiff_t(last) + 1};
 }
 
 // Sound inside a change's silence came from neither fade, unless the
@@ -403,10 +426,11 @@ std::vector<capture::Span> gapsBesides(const std::vector<capture::Span>& runs, c
     return gaps;
 }
 
-// Played 3 s, paused 1 s, resumed to the end: every heard frame is a frame
-// of the recording, in order; the resume goes on from the frame after the
-// last one heard, the pause fades out and the resume fades in, and the
-// last frame is heard.
+// Played 1.5 s, paused 1 s, resumed to the end: every heard frame is a
+// frame of the recording, in order; the resume goes on from the frame after
+// the last one heard, the pause fades out and the resume fades in, and the
+// last frame is heard. On a card of 200 ms, which rides out the 100 ms a
+// busy host holds a CPU now and then: what is judged here is the frames.
 TEST(ServerPlayer, PauseAndResumeLoseNothing)
 {
     runTries([](Try& t) {
@@ -414,11 +438,12 @@ TEST(ServerPlayer, PauseAndResumeLoseNothing)
         rig.start();
         if (t.failedFatally())
             return;
-        const int frames = 5 * kRate;
+        rig.player->setDeviceBufferSize(200);
+        const int frames = 3 * kRate;
         rig.load(capture::positionSignal(frames));
         rig.startListening();
         rig.player->play();
-        rig.wait(3000);
+        rig.wait(1500);
         ASSERT_TRUE(rig.player->isPlaying());
         rig.player->pause();
         ASSERT_FALSE(rig.player->isPlaying());
@@ -715,7 +740,7 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
                 runs.push_back(run);
         const std::vector<capture::Span> inChange =
             changeRuns(rig, runs, asked, askedAt + std::int64_t(kChangeWindowMs) * kRate / 1000);
-        ASSERT_FALSE(inChange.empty()) << "no silence at the change:" << describe(runs);
+        ASSERT_FALSE(inChange.empty()) << "no silence at the change:" << describe(runs) << rig.describeAsk(asked);
         const capture::Span change{inChange.front().first, inChange.back().last};
         std::vector<capture::Span> afterIt;
         for (const capture::Span& run : runs)
@@ -731,11 +756,11 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
                                             evidence.captureS(silence.last), "the change's silence was long"),
                      [&] { EXPECT_LE(silenceMs, mostMs) << "silence between the fades, ms"; });
         // The new card's first fill carries the tone.
-        const std::optional<double> startMs = rig.startSilenceMs(heard, change.last, kSilence, change.first);
+        const std::optional<double> startMs = rig.startSilenceMs(heard, silence.last, kSilence, silence.first);
         ASSERT_TRUE(startMs.has_value()) << "the new stream never held the card's start, or no sound after it";
         t.stallProne(sound_tries::judgeLate(*startMs - kStartSilenceMs, evidence,
-                                            evidence.captureS(change.last) - *startMs / 1000.0,
-                                            evidence.captureS(change.last), "the new card's start was late"),
+                                            evidence.captureS(silence.last) - *startMs / 1000.0,
+                                            evidence.captureS(silence.last), "the new card's start was late"),
                      [&] { EXPECT_LE(*startMs, kStartSilenceMs) << "silence after the new card's start, ms"; });
         // Faded out and in, not cut, on either side; a cut at a gap the
         // machine made right there is the machine's.
@@ -746,8 +771,8 @@ TEST_P(ServerChange, SilenceBetweenTheFadesOnly)
             return step;
         };
         const float outStep =
-            faded(fadeOutFrom(allRuns, change.first), change.first + 1, "a cut as the change began");
-        const float inStep = faded(change.last, fadeInTo(allRuns, change.last), "a cut as the sound came back");
+            faded(fadeOutFrom(allRuns, silence.first), silence.first + 1, "a cut as the change began");
+        const float inStep = faded(silence.last, fadeInTo(allRuns, silence.last), "a cut as the sound came back");
         const float strayStep =
             inChange.size() == 1 ? 0.0f : faded(change.first, change.last, "a cut inside the change");
         // The tone goes on after it, to the stop, which fades out.
@@ -829,7 +854,8 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
         // The change's silence (changeRuns); a gap the machine made
         // elsewhere may be longer.
         const std::vector<capture::Span> inChange = changeRuns(rig, runs, asked);
-        ASSERT_FALSE(inChange.empty()) << "no silence at the change: " << describe(track);
+        ASSERT_FALSE(inChange.empty()) << "no silence at the change: " << describe(track)
+                                       << rig.describeAsk(asked);
         const capture::Span change{inChange.front().first, inChange.back().last};
         const capture::Span silence = judgeInChange(t, rig, inChange);
         const sound_tries::Evidence evidence = rig.evidence(gapsBesides(runs, silence));
@@ -837,8 +863,8 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
             EXPECT_EQ(gapsBesides(runs, change).size(), 0u) << "one silence, the change:" << describe(runs);
         });
         // Goes on from the first frame not heard, over the fades' quietest frames.
-        const capture::Jump* resume = firstJumpAfter(track.jumps, change.last);
-        if (resume != nullptr && resume->frame > change.last + rig.deviceBufferFrames())
+        const capture::Jump* resume = firstJumpAfter(track.jumps, silence.last);
+        if (resume != nullptr && resume->frame > silence.last + rig.deviceBufferFrames())
             resume = nullptr; // a later jump is no resume's
         const std::vector<capture::Jump> others = allBut(track.jumps, resume);
         t.stallProne(sound_tries::judgeSkips(evidence, others, rig.deviceBufferFrames()),
@@ -848,17 +874,17 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
         EXPECT_GT(over, -kFrameTolerance) << "frames played again: " << describe(track);
         EXPECT_LT(over, fadeOutFrames + kQuietFadeFrames + kFrameTolerance)
             << "frames skipped: " << describe(track);
-        const std::int64_t changeFrom = fadeOutFrom(runs, change.first);
-        const float outStep = largestStep(heard, changeFrom, change.first + 1);
+        const std::int64_t changeFrom = fadeOutFrom(runs, silence.first);
+        const float outStep = largestStep(heard, changeFrom, silence.first + 1);
         // Up to the recording's last frame: the recording ends as it is,
         // unfaded, and a late change leaves less than the window after it.
-        const std::int64_t cameBackTo = std::min(fadeInTo(runs, change.last), sound.last + 1);
-        const float inStep = largestStep(heard, change.last, cameBackTo);
+        const std::int64_t cameBackTo = std::min(fadeInTo(runs, silence.last), sound.last + 1);
+        const float inStep = largestStep(heard, silence.last, cameBackTo);
         t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(changeFrom),
-                                           evidence.captureS(change.first), "a cut as the change began"),
+                                           evidence.captureS(silence.first), "a cut as the change began"),
                      [&] { EXPECT_LT(outStep, kFadedStep) << "a cut as the change began"; });
-        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last), evidence.captureS(cameBackTo),
-                                           "a cut as the sound came back"),
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(silence.last),
+                                           evidence.captureS(cameBackTo), "a cut as the sound came back"),
                      [&] { EXPECT_LT(inStep, kFadedStep) << "a cut as the sound came back"; });
         const double silenceMs = 1000.0 * double(silence.frames()) / kRate;
         t.stallProne(sound_tries::judgeLate(silenceMs - 200.0, evidence, evidence.captureS(silence.first),
@@ -1269,7 +1295,7 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
             if (run.frames() > kQuietFadeFrames)
                 runs.push_back(run);
         const std::vector<capture::Span> inChange = changeRuns(rig, runs, asked);
-        ASSERT_FALSE(inChange.empty()) << "no silence at the change:" << describe(runs);
+        ASSERT_FALSE(inChange.empty()) << "no silence at the change:" << describe(runs) << rig.describeAsk(asked);
         const capture::Span change{inChange.front().first, inChange.back().last};
         const capture::Span silence = judgeInChange(t, rig, inChange);
         const sound_tries::Evidence evidence = rig.evidence(gapsBesides(runs, silence));
@@ -1284,8 +1310,8 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
             return std::fabs(j.to - 5.0 * spacing) <= kQuietFadeFrames
                 && std::fabs(j.from - (13.0 * spacing - 1.0)) <= kQuietFadeFrames;
         };
-        const capture::Jump* resume = firstJumpAfter(track.jumps, change.last);
-        if (resume != nullptr && (resume->frame > change.last + rig.deviceBufferFrames() || wraps(*resume)))
+        const capture::Jump* resume = firstJumpAfter(track.jumps, silence.last);
+        if (resume != nullptr && (resume->frame > silence.last + rig.deviceBufferFrames() || wraps(*resume)))
             resume = nullptr; // a later jump is no resume's
         std::vector<capture::Jump> others;
         for (const capture::Jump& jump : allBut(track.jumps, resume))
@@ -1302,13 +1328,13 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
         const double fadeOutFrames = 0.003 * kRate;
         EXPECT_LT(over, fadeOutFrames + kQuietFadeFrames + kFrameTolerance)
             << "frames skipped: " << describe(track);
-        const float outStep = largestStep(heard, fadeOutFrom(runs, change.first), change.first + 1);
-        const std::int64_t riffBackTo = fadeInTo(runs, change.last);
-        const float inStep = largestStep(heard, change.last, riffBackTo);
+        const float outStep = largestStep(heard, fadeOutFrom(runs, silence.first), silence.first + 1);
+        const std::int64_t riffBackTo = fadeInTo(runs, silence.last);
+        const float inStep = largestStep(heard, silence.last, riffBackTo);
         // The old stream's fade-out before the card reopens is the output
         // layer's to keep (its own sound tests); the riff's fade-in is ours.
-        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(change.last), evidence.captureS(riffBackTo),
-                                           "the riff cuts in"),
+        t.stallProne(sound_tries::judgeCut(evidence, evidence.captureS(silence.last),
+                                           evidence.captureS(riffBackTo), "the riff cuts in"),
                      [&] { EXPECT_LT(inStep, kFadedStep) << "the riff cuts in"; });
         std::cout << "[ measured ] buffer change in a riff: silence " << silence.frames() << " frames; went on "
                   << over << " frames on; largest step out " << outStep << ", in " << inStep

@@ -42,11 +42,12 @@ using Clock = std::chrono::steady_clock;
 
 // With 16 busy processes on 8 cores, a thread that only sleeps wakes up to
 // 100 ms late now and then, real-time or not (the host pauses the machine):
-// most tries of the 10 ms buffer meet a stall, and three in a row often do.
-// A fault of the player still fails its first try. The time bound keeps a
-// case within its ctest limit on a busy machine.
-constexpr int kMostTries = 8;
-constexpr int kMostSeconds = 50;
+// most tries of the 10 ms buffer meet a stall, and three in a row often do;
+// a few 4 s cases of a 50 ms buffer met one on eight tries in a row, now
+// and then. A fault of the player still fails its first try. The time
+// bound keeps a case within its ctest limit on a busy machine.
+constexpr int kMostTries = 16;
+constexpr int kMostSeconds = 70;
 
 // Where a stall of the machine must lie to explain a measure heard from
 // fromS to toS on the server's clock (the capture placed on that clock by
