@@ -276,38 +276,39 @@ public:
     }
 
     // A change asked now: how far the capture had come (it lags the sink a
-    // little: the change is heard after this), and when.
+    // little: the change is heard after this), when, and how many streams
+    // the server had made (the next is the new card's).
     struct Asked
     {
         std::int64_t frame;
         sound_tries::Clock::time_point at;
+        std::size_t streamsMade;
     };
-    Asked ask() const { return {listener->framesSoFar(), sound_tries::Clock::now()}; }
-    // Where the first stream made after the ask was made, in capture
-    // frames: the new card sounds only after that, so the change's silence
-    // lasts until then. -1 for none, or none placed.
+    Asked ask() const
+    {
+        const std::size_t made = server.logSoFar().streamsMadeS.size();
+        return {listener->framesSoFar(), sound_tries::Clock::now(), made};
+    }
+    // Where the new card's stream was made, in capture frames: it sounds
+    // only after that, so the change's silence lasts until then. Counted,
+    // not found by its time: the server's clock is placed on the steady
+    // one only to within its start-up, which a busy machine makes 100 ms.
+    // -1 for none, or none placed.
     std::int64_t madeFrameAfter(const Asked& asked) const
     {
-        for (const double madeS : server.logSoFar().streamsMadeS) {
-            const auto made = sound_tries::steadyTime(server, madeS);
-            if (made >= asked.at)
-                return captureFrameAt(made);
-        }
-        return -1;
+        const std::vector<double> made = server.logSoFar().streamsMadeS;
+        return made.size() > asked.streamsMade
+            ? captureFrameAt(sound_tries::steadyTime(server, made[asked.streamsMade]))
+            : -1;
     }
 
-    // Where a change was asked and the streams made after it, in capture
-    // frames: what decides which runs can be the change's.
+    // Where a change was asked and where the new card's stream was made,
+    // in capture frames: what decides which run is the change's.
     std::string describeAsk(const Asked& asked) const
     {
         std::ostringstream out;
-        out << " (asked at frame " << asked.frame << "; streams made after it at frames";
-        for (const double madeS : server.logSoFar().streamsMadeS) {
-            const auto made = sound_tries::steadyTime(server, madeS);
-            if (made >= asked.at)
-                out << ' ' << captureFrameAt(made);
-        }
-        out << ")";
+        out << " (asked at frame " << asked.frame << "; the next stream made at frame " << madeFrameAfter(asked)
+            << ")";
         return out.str();
     }
 
