@@ -498,11 +498,13 @@ TEST(ServerPlayer, PauseAndResumeLoseNothing)
 }
 
 // Whatever the device's buffer length, 3 s play without a gap: one run of
-// sound, every frame of the recording once, and no underrun counted.
+// sound, every frame of the recording once, and no underrun counted; the
+// card's first fill carries sound, also where the first render comes late.
 struct BufferCase
 {
     const char* name;
     int bufferMs;
+    int firstPushLateMs = 0;
 };
 
 class ServerBuffer : public ::testing::TestWithParam<BufferCase>
@@ -520,6 +522,7 @@ TEST_P(ServerBuffer, ThreeSecondsWithoutAGap)
         const int frames = 3 * kRate;
         rig.player->setDeviceBufferSize(c.bufferMs);
         ASSERT_EQ(rig.output->bufferLengthMs(), c.bufferMs);
+        rig.watch->delayPushesAfterPlay(std::chrono::milliseconds(c.firstPushLateMs));
         rig.load(capture::positionSignal(frames));
         rig.startListening();
         rig.player->play();
@@ -557,7 +560,8 @@ TEST_P(ServerBuffer, ThreeSecondsWithoutAGap)
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ServerBuffer,
                          ::testing::Values(BufferCase{"ms10", 10}, BufferCase{"ms50", 50},
-                                           BufferCase{"ms500", 500}, BufferCase{"ms2000", 2000}),
+                                           BufferCase{"ms500", 500}, BufferCase{"ms2000", 2000},
+                                           BufferCase{"ms500_first_render_late", 500, 300}),
                          RowName());
 
 // Server → "No sound" → server while playing: playback goes on throughout

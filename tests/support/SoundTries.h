@@ -125,8 +125,14 @@ class WatchedOutput final : public ForwardingOutput
 public:
     using ForwardingOutput::ForwardingOutput;
 
+    // From the next play() on, the pushes after each one wait that long
+    // after it, on the playback thread: a first render that comes late, as
+    // on a busy machine. Before the card starts, no frame is there.
+    void delayPushesAfterPlay(std::chrono::milliseconds delay) { pushDelay_.store(delay); }
+
     bool play(StreamHandle stream) override
     {
+        pushesFrom_.store(Clock::now() + pushDelay_.load());
         // What is queued now counts as pushed: the device has taken nothing yet.
         const std::int64_t queued = std::max<std::int64_t>(queuedFrames(stream), 0);
         pushedSincePlay_.store(queued, std::memory_order_relaxed);
@@ -143,6 +149,7 @@ public:
     }
     bool push(StreamHandle stream, const float* interleaved, std::int64_t numFrames) override
     {
+        std::this_thread::sleep_until(pushesFrom_.load());
         const std::int64_t queued = queuedFrames(stream);
         const std::int64_t pushed = pushedSincePlay_.load(std::memory_order_relaxed);
         const std::int64_t lowest = lowest_.load(std::memory_order_relaxed);
@@ -233,6 +240,8 @@ private:
 
     // Written by the control thread at play and the playback thread at a
     // push, which the player never runs at once (its step gate).
+    std::atomic<std::chrono::milliseconds> pushDelay_{std::chrono::milliseconds(0)};
+    std::atomic<Clock::time_point> pushesFrom_{Clock::time_point{}};
     std::atomic<std::int64_t> pushedSincePlay_{0};
     std::atomic<std::int64_t> lowest_{-1};
     static constexpr int kMostEmpties = 16;
