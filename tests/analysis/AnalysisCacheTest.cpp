@@ -30,18 +30,9 @@
 
 namespace {
 
+using cache_test::exampleResult;
 using cache_test::readAll;
 using cache_test::scrambled;
-
-AnalysisResult exampleResult()
-{
-    AnalysisResult result;
-    result.bpm = 120.18466f;
-    result.beats = {0, 22050, 44100};
-    result.chordVec = strings({"Am", "C"});
-    result.chordVecDetected = strings({"Am", "C", "", ""});
-    return result;
-}
 
 void writeRaw(const QString& path, const QByteArray& bytes)
 {

@@ -6,6 +6,7 @@
 
 #include "AnalysisCache.h"
 #include "SimpleCrypt.h"
+#include "Strings.h"
 #include "SyntheticSignals.h"
 
 #include <QByteArray>
@@ -45,6 +46,18 @@ inline std::vector<float> backingTrack(int keySemitones, int frames)
 inline AnalysisCache::Recording recordingOf(const std::vector<float>& mono)
 {
     return AnalysisCache::recordingOf(mono.data(), nullptr, qint64(mono.size()), false, rateHz);
+}
+
+// A result as the analysis gives it: a tempo that is no round number, one
+// chord a beat.
+inline AnalysisResult exampleResult()
+{
+    AnalysisResult result;
+    result.bpm = 120.18466f;
+    result.beats = {0, 22050, 44100};
+    result.chordVec = strings({"Am", "C"});
+    result.chordVecDetected = strings({"Am", "C", "", ""});
+    return result;
 }
 
 inline QByteArray readAll(const QString& path)

@@ -1,8 +1,8 @@
 #include "AnalysisCache.h"
 
 #include "AudioFingerprint.h"
+#include "CacheFixtures.h"
 #include "RowName.h"
-#include "Strings.h"
 
 #include <QFile>
 
@@ -10,15 +10,7 @@
 
 namespace {
 
-AnalysisResult exampleResult()
-{
-    AnalysisResult result;
-    result.bpm = 120.0f;
-    result.beats = {0, 22050, 44100};
-    result.chordVec = strings({"Am", "C"});
-    result.chordVecDetected = strings({"Am", "C", "", ""});
-    return result;
-}
+using cache_test::exampleResult;
 
 // Any print: the head only carries it.
 QByteArray print()

@@ -427,6 +427,18 @@ std::vector<capture::Span> gapsBesides(const std::vector<capture::Span>& runs, c
     return gaps;
 }
 
+// A case with one silence, the change's (inChange, among runs): any other
+// run is a gap the machine must have made. Returns the change's silence.
+capture::Span judgeOneChange(Try& t, const ServerRig& rig, const std::vector<capture::Span>& runs,
+                             const std::vector<capture::Span>& inChange)
+{
+    const capture::Span silence = judgeInChange(t, rig, inChange);
+    const std::vector<capture::Span> others = gapsBesides(runs, {inChange.front().first, inChange.back().last});
+    t.stallProne(sound_tries::judgeGaps(rig.evidence(others)),
+                 [&] { EXPECT_EQ(others.size(), 0u) << "one silence, the change:" << describe(runs); });
+    return silence;
+}
+
 // Played 1.5 s, paused 1 s, resumed to the end: every heard frame is a
 // frame of the recording, in order; the resume goes on from the frame after
 // the last one heard, the pause fades out and the resume fades in, and the
@@ -861,12 +873,8 @@ TEST_P(ServerEndChange, HeardToTheLastFrame)
         const std::vector<capture::Span> inChange = changeRuns(rig, runs, asked);
         ASSERT_FALSE(inChange.empty()) << "no silence at the change: " << describe(track)
                                        << rig.describeAsk(asked);
-        const capture::Span change{inChange.front().first, inChange.back().last};
-        const capture::Span silence = judgeInChange(t, rig, inChange);
+        const capture::Span silence = judgeOneChange(t, rig, runs, inChange);
         const sound_tries::Evidence evidence = rig.evidence(gapsBesides(runs, silence));
-        t.stallProne(sound_tries::judgeGaps(rig.evidence(gapsBesides(runs, change))), [&] {
-            EXPECT_EQ(gapsBesides(runs, change).size(), 0u) << "one silence, the change:" << describe(runs);
-        });
         // Goes on from the first frame not heard, over the fades' quietest frames.
         const capture::Jump* resume = firstJumpAfter(track.jumps, silence.last);
         if (resume != nullptr && resume->frame > silence.last + rig.deviceBufferFrames())
@@ -1301,12 +1309,8 @@ TEST(ServerJam, BufferChangeWhileARiffPlaysGoesOnFromTheFirstFrameNotHeard)
                 runs.push_back(run);
         const std::vector<capture::Span> inChange = changeRuns(rig, runs, asked);
         ASSERT_FALSE(inChange.empty()) << "no silence at the change:" << describe(runs) << rig.describeAsk(asked);
-        const capture::Span change{inChange.front().first, inChange.back().last};
-        const capture::Span silence = judgeInChange(t, rig, inChange);
+        const capture::Span silence = judgeOneChange(t, rig, runs, inChange);
         const sound_tries::Evidence evidence = rig.evidence(gapsBesides(runs, silence));
-        t.stallProne(sound_tries::judgeGaps(rig.evidence(gapsBesides(runs, change))), [&] {
-            EXPECT_EQ(gapsBesides(runs, change).size(), 0u) << "one silence, the change:" << describe(runs);
-        });
 
         // The riff's pass: beat 4's first frame up to beat 12's.
         const capture::PositionTrack track = capture::trackPositions(heard, frames, kSounding, kFrameTolerance);
